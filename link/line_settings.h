@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lumivox {
+
+// The serial line parameters of a settings text such as "19200,N,8,2".
+struct LineSettings {
+  int baud = 19200;
+  char parity = 'N';  // 'N' none, 'E' even, 'O' odd
+  int dataBits = 8;
+  int stopBits = 2;
+
+  bool operator==(const LineSettings&) const = default;
+};
+
+// Parses "baud,parity,data,stop"; nullopt when any field is missing or not understood.
+std::optional<LineSettings> parseSettingsText(const std::string& text);
+
+std::string settingsText(const LineSettings& settings);
+
+// Microseconds one character takes on the line: start bit, data bits, parity bit, stop bits.
+double characterMicros(const LineSettings& settings);
+
+}  // namespace lumivox

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "common/bytes.h"
+
+namespace lumivox {
+
+// The one serial port of the program, as the link sees it.
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+
+  // Opens COM portNumber (1..16) with a settings text such as "19200,N,8,2"; false when it cannot be opened.
+  virtual bool open(int portNumber, const std::string& settingsText) = 0;
+  virtual void close() = 0;
+  virtual bool isOpen() const = 0;
+  // Queues bytes for sending; false when the port is closed or gone.
+  virtual bool write(const Bytes& bytes) = 0;
+  // All received bytes, emptying the receive buffer.
+  virtual Bytes takeAll() = 0;
+  virtual std::size_t bufferedCount() = 0;
+};
+
+}  // namespace lumivox
