@@ -1,0 +1,72 @@
+#include "link/port_map.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "common/atomic_file.h"
+
+namespace lumivox {
+
+PortMap PortMap::defaults() {
+  PortMap map;
+  for (int i = 0; i < 4; ++i) map.set(1 + i, "/dev/ttyS" + std::to_string(i));
+  for (int i = 0; i < 8; ++i) map.set(5 + i, "/dev/ttyUSB" + std::to_string(i));
+  for (int i = 0; i < 4; ++i) map.set(13 + i, "/dev/ttyACM" + std::to_string(i));
+  return map;
+}
+
+PortMap PortMap::parse(const std::string& text) {
+  PortMap map;
+  std::istringstream stream(text);
+  std::string line;
+  while (std::getline(stream, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto equals = line.find('=');
+    if (line.rfind("COM", 0) != 0 || equals == std::string::npos || equals + 1 >= line.size()) continue;
+    int port = 0;
+    const char* first = line.data() + 3;
+    const char* last = line.data() + equals;
+    auto [ptr, ec] = std::from_chars(first, last, port);
+    if (ec != std::errc() || ptr != last || port < firstPort || port > lastPort) continue;
+    map.set(port, line.substr(equals + 1));
+  }
+  return map;
+}
+
+PortMap PortMap::load(const std::filesystem::path& dataDir) {
+  std::ifstream file(dataDir / fileName, std::ios::binary);
+  if (!file) return defaults();
+  std::stringstream content;
+  content << file.rdbuf();
+  return parse(content.str());
+}
+
+bool PortMap::enter(const std::filesystem::path& dataDir, int port, const std::string& device) {
+  std::ifstream file(dataDir / fileName, std::ios::binary);
+  PortMap map;
+  if (file) {
+    std::stringstream content;
+    content << file.rdbuf();
+    map = parse(content.str());
+  }
+  map.set(port, device);
+  const std::string text = map.text();
+  return writeFileAtomically(dataDir / fileName, Bytes(text.begin(), text.end()));
+}
+
+std::optional<std::string> PortMap::device(int port) const {
+  auto it = entries_.find(port);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
+
+void PortMap::set(int port, const std::string& device) { entries_[port] = device; }
+
+std::string PortMap::text() const {
+  std::string text;
+  for (const auto& [port, device] : entries_) text += "COM" + std::to_string(port) + "=" + device + "\n";
+  return text;
+}
+
+}  // namespace lumivox

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace lumivox {
+
+// Which device stands behind each COM number 1..16 that the windows offer.
+// Kept in the data directory as lines "COM3=/dev/ttyUSB0".
+class PortMap {
+ public:
+  static constexpr int firstPort = 1;
+  static constexpr int lastPort = 16;
+  static constexpr const char* fileName = "ports.map";
+
+  // The usual on-board ports and USB adapters, used when the data directory has no map.
+  static PortMap defaults();
+  // Reads the map of a data directory; defaults when the file is absent. Lines that are not
+  // "COMn=path" with n in 1..16 are ignored.
+  static PortMap load(const std::filesystem::path& dataDir);
+  static PortMap parse(const std::string& text);
+
+  // Enters or replaces COM n in the map file of dataDir, keeping the other lines; false when it cannot be written.
+  static bool enter(const std::filesystem::path& dataDir, int port, const std::string& device);
+
+  std::optional<std::string> device(int port) const;
+  void set(int port, const std::string& device);
+  const std::map<int, std::string>& entries() const { return entries_; }
+  std::string text() const;
+
+ private:
+  std::map<int, std::string> entries_;
+};
+
+}  // namespace lumivox
