@@ -1,0 +1,38 @@
+#include "app/display_search_run.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr std::uint8_t MissingDisplayColumns = 95;
+
+LineSettings searchSettings(const ProgramSettings& settings) {
+  // The settings come from the port window's fixed captions; fall back to the defaults if one is unreadable.
+  return parseSettingsText(lumivox::settingsText(settings)).value_or(LineSettings{});
+}
+
+}  // namespace
+
+SearchOutcome runDisplaySearch(ProgramSettings& settings, SettingsFile& settingsFile, DisplayLink& link,
+                               const std::function<void(int, const std::string&)>& onPortTried, int firstPort,
+                               int lastPort) {
+  settings.displayMissing = true;
+  settings.portAvailable.fill(0);
+
+  const SearchOutcome outcome = searchDisplay(link, {searchSettings(settings), firstPort, lastPort, onPortTried});
+  settings.portAvailable = outcome.portAvailable;
+  if (!outcome.foundPort) {
+    settings.columnCount = MissingDisplayColumns;
+    settings.displayMissing = true;
+    return outcome;
+  }
+  settings.columnCount = static_cast<std::uint8_t>(outcome.status.columns);
+  settings.firmwareVersion = static_cast<std::uint8_t>(outcome.status.firmwareVersion);
+  settings.displayMissing = false;
+  settings.portText = fixedText(std::to_string(*outcome.foundPort), 2);
+  settingsFile.writeText(SettingsFile::portRecord, settings.portText, 2);
+  link.openDisplayPort(*outcome.foundPort, lumivox::settingsText(settings));
+  return outcome;
+}
+
+}  // namespace lumivox

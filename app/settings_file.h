@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace lumivox {
+
+// "VA2000.ini": 20 records of 4 bytes. Numbers are 32-bit little-endian, texts left-aligned and blank-padded
+// with the rest of the record left as it was. Records are numbered from 1.
+class SettingsFile {
+ public:
+  static constexpr const char* fileName = "VA2000.ini";
+  static constexpr int recordCount = 20;
+  static constexpr int recordSize = 4;
+  static constexpr int portRecord = 7;
+  static constexpr int runningTextRecord = 9;
+  static constexpr int markerRecord = 10;
+  static constexpr int slotRecord = 11;
+  static constexpr int firstSliderRecord = 14;
+  static constexpr int secondSliderRecord = 15;
+
+  explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  // Creates the file when missing; a file shorter than 80 bytes gets 20 zero records. True when usable.
+  bool open();
+  std::array<std::uint8_t, 4> readRecord(int record) const;
+  bool writeRecord(int record, const std::array<std::uint8_t, 4>& bytes);
+  std::int32_t readNumber(int record) const;
+  bool writeNumber(int record, std::int32_t value);
+  // The first width characters of a record.
+  std::string readText(int record, std::size_t width) const;
+  bool writeText(int record, const std::string& text, std::size_t width);
+
+  // portText from record 7, or "1" when it is not a port 1..16.
+  std::string storedPortText() const;
+  // Record 10's mark, written at every start.
+  bool writeMarker();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// True for the two-character port texts of COM 1 to 16 ("1 ", "12").
+bool isValidPortText(const std::string& text);
+
+}  // namespace lumivox

@@ -1,0 +1,222 @@
+#include "link/display_link.h"
+
+#include <algorithm>
+
+#include "link/link_texts.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr std::int64_t MicrosPerTick = 1000;
+constexpr int MaxWakeWaits = 3;
+constexpr int HeaderEchoLimitTicks = 100;
+constexpr int ReadWakeLimitTicks = 100;
+constexpr int ReadSettleTicks = 10;
+constexpr int ReadQuietLimitTicks = 10;
+constexpr int CountdownStart = 6;
+// The countdown follows the wall clock's seconds; this is how often it looks.
+constexpr std::int64_t CountdownPollMicros = 20'000;
+
+// Clears the waiting mark even when a wait is left early.
+class WaitingMark {
+ public:
+  explicit WaitingMark(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+  ~WaitingMark() { flag_ = previous_; }
+  WaitingMark(const WaitingMark&) = delete;
+  WaitingMark& operator=(const WaitingMark&) = delete;
+
+ private:
+  bool& flag_;
+  bool previous_;
+};
+
+}  // namespace
+
+DisplayLink::DisplayLink(SerialPort& port, Host& host) : port_(port), host_(host) {}
+
+void DisplayLink::openDisplayPort(int portNumber, const std::string& settingsText) {
+  if (waiting_) return;
+  port_.close();
+  port_.open(portNumber, settingsText);
+}
+
+void DisplayLink::setTimer(bool on) {
+  if (on == timerOn_) return;
+  if (on) {
+    tickZeroMicros_ = host_.monotonicMicros() - frozenTicks_ * MicrosPerTick;
+  } else {
+    frozenTicks_ = tickCount();
+  }
+  timerOn_ = on;
+}
+
+void DisplayLink::resetTicks() {
+  frozenTicks_ = 0;
+  tickZeroMicros_ = host_.monotonicMicros();
+}
+
+std::int64_t DisplayLink::tickCount() const {
+  if (!timerOn_) return frozenTicks_;
+  return (host_.monotonicMicros() - tickZeroMicros_) / MicrosPerTick;
+}
+
+void DisplayLink::yieldOnce(std::int64_t maxWaitMicros) {
+  WaitingMark mark(waiting_);
+  host_.yield(std::max<std::int64_t>(maxWaitMicros, 1));
+}
+
+void DisplayLink::waitTicks(int limitTicks, const std::function<bool()>& done) {
+  setTimer(true);
+  resetTicks();
+  // tickCount exceeds the limit once (limit + 1) whole ticks have passed; nothing else needs waking up for.
+  const std::int64_t deadline = tickZeroMicros_ + (limitTicks + 1) * MicrosPerTick;
+  while (!done() && tickCount() <= limitTicks) {
+    yieldOnce(deadline - host_.monotonicMicros());
+  }
+}
+
+void DisplayLink::pauseTicks(int n) {
+  waitTicks(n, [] { return false; });
+}
+
+void DisplayLink::discardInput() { port_.takeAll(); }
+
+bool DisplayLink::send(const Bytes& bytes) { return port_.write(bytes); }
+
+bool DisplayLink::wakeDisplay(int limitTicks, bool resend) {
+  if (waiting_) return false;
+  discardInput();
+  send({WakeByte});
+  for (int wait = 0; wait < MaxWakeWaits; ++wait) {
+    if (wait > 0 && resend) {
+      discardInput();
+      send({WakeByte});
+    }
+    waitTicks(limitTicks, [this] { return port_.bufferedCount() >= 1; });
+    const bool timedOut = port_.bufferedCount() == 0;
+    setTimer(false);
+    if (!timedOut) break;
+  }
+  rxBuffer_ = port_.takeAll();
+  return !rxBuffer_.empty() && rxBuffer_[0] == AcknowledgeByte;
+}
+
+bool DisplayLink::writeMemoryBlock(std::uint32_t address, const Bytes& data, int wakeLimit, int commandPause,
+                                   int blockWait, const BlockProgress& progress) {
+  if (waiting_) return false;
+  Bytes header = transferHeader(dataSum(data), static_cast<std::uint32_t>(data.size()), address);
+  header.push_back(headerSum(header));
+
+  if (!wakeDisplay(wakeLimit, false)) {
+    showTransferError();
+    return false;
+  }
+  pauseTicks(10);
+  send({WriteCommand});
+  pauseTicks(commandPause);
+  discardInput();
+
+  send(header);
+  waitTicks(HeaderEchoLimitTicks, [this, &header] { return port_.bufferedCount() >= header.size(); });
+  rxBuffer_ = port_.takeAll();
+  if (rxBuffer_ != header) {
+    setTimer(false);
+    showTransferError();
+    return false;
+  }
+
+  const std::size_t blockCount = data.size() / BlockSize;
+  for (std::size_t k = 0; k < blockCount; ++k) {
+    send({BlockGoAhead});
+    waitTicks(blockWait, [this] { return port_.bufferedCount() >= 1; });
+    rxBuffer_ = port_.takeAll();
+    if (rxBuffer_ != Bytes{BlockGoAhead}) {
+      setTimer(false);
+      showTransferError();
+      return false;
+    }
+    const auto first = data.begin() + static_cast<std::ptrdiff_t>(k * BlockSize);
+    send(Bytes(first, first + BlockSize));
+    if (progress) progress(k + 1, blockCount);
+  }
+  setTimer(false);
+  return true;
+}
+
+std::optional<Bytes> DisplayLink::readDisplayMemory(const ReadProgress& progress) {
+  if (waiting_) return std::nullopt;
+  rxBuffer_.clear();
+  if (!wakeDisplay(ReadWakeLimitTicks, true)) {
+    setTimer(false);
+    showTransferError();
+    return std::nullopt;
+  }
+  pauseTicks(ReadSettleTicks);
+  send({ReadCommand});
+  discardInput();
+  rxBuffer_.clear();
+  rxBuffer_.reserve(ReadCompleteBytes);
+
+  setTimer(true);
+  resetTicks();
+  bool quiet = false;
+  while (rxBuffer_.size() < ReadCompleteBytes) {
+    if (port_.bufferedCount() > 0) {
+      Bytes chunk = port_.takeAll();
+      // Bytes past the complete answer are ignored, so a flooding line cannot grow the buffer.
+      const std::size_t room = ReadCompleteBytes - rxBuffer_.size();
+      rxBuffer_.insert(rxBuffer_.end(), chunk.begin(),
+                       chunk.begin() + static_cast<std::ptrdiff_t>(std::min(room, chunk.size())));
+      resetTicks();
+      if (progress) progress(rxBuffer_.size());
+      continue;
+    }
+    if (tickCount() > ReadQuietLimitTicks) {
+      quiet = true;
+      break;
+    }
+    yieldOnce(tickZeroMicros_ + (ReadQuietLimitTicks + 1) * MicrosPerTick - host_.monotonicMicros());
+  }
+  setTimer(false);
+
+  const bool complete = !quiet && rxBuffer_.size() > MemoryImageSize &&
+                        xorCheck(rxBuffer_, MemoryImageSize) == rxBuffer_[MemoryImageSize];
+  if (!complete) {
+    showTransferError();
+    return std::nullopt;
+  }
+  return Bytes(rxBuffer_.begin(), rxBuffer_.begin() + static_cast<std::ptrdiff_t>(MemoryImageSize));
+}
+
+void DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {
+  if (waiting_) return;
+  discardInput();
+  send({StatusQueryByte});
+  waitTicks(limitTicks, [this, minBytes] { return port_.bufferedCount() > static_cast<std::size_t>(minBytes - 1); });
+  rxBuffer_ = port_.takeAll();
+}
+
+void DisplayLink::showTransferError() {
+  host_.showMessage(link_texts::TransferError, link_texts::TransferErrorTitle, MessageIcon::Critical);
+}
+
+void DisplayLink::waitCountdown() {
+  if (waiting_) return;
+  host_.setBusyPointer(true);
+  int remaining = CountdownStart;
+  int lastSecond = 0;
+  while (remaining > 0) {
+    const int second = host_.wallClock().second;
+    if (second != lastSecond) {
+      --remaining;
+      lastSecond = second;
+      host_.showCountdown(" " + std::to_string(remaining) + link_texts::CountdownSuffix);
+    }
+    if (remaining > 0) yieldOnce(CountdownPollMicros);
+  }
+  host_.closeCountdown();
+  host_.setBusyPointer(false);
+}
+
+}  // namespace lumivox

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/bytes.h"
+#include "common/host.h"
+#include "link/serial_port.h"
+#include "link/wire.h"
+
+namespace lumivox {
+
+// The only path between the program and the display. Every exchange is started here with the wake byte
+// (or the status query) and waits, yielding to the event loop, until the answer or a tick limit.
+// A tick is one millisecond of the host's monotonic clock, counted only while the link timer is on.
+class DisplayLink {
+ public:
+  // Called after each chunk of a memory read with the number of bytes received so far.
+  using ReadProgress = std::function<void(std::size_t bytesReceived)>;
+  // Called after each block of a memory write with the number of blocks sent so far.
+  using BlockProgress = std::function<void(std::size_t blocksSent, std::size_t blockCount)>;
+
+  DisplayLink(SerialPort& port, Host& host);
+
+  // Closes the port and opens COM portNumber with the settings text; errors leave it closed.
+  void openDisplayPort(int portNumber, const std::string& settingsText);
+  // Switches the timer on, counts from 0 and lets events run until tickCount > n. The timer stays on.
+  void pauseTicks(int n);
+  // Sends the wake byte and waits up to three times limitTicks for an answer; true when it begins with "O".
+  bool wakeDisplay(int limitTicks, bool resend);
+  // Writes data (a multiple of 256 bytes) to the display memory at address. Shows the error box on failure.
+  bool writeMemoryBlock(std::uint32_t address, const Bytes& data, int wakeLimit, int commandPause, int blockWait,
+                        const BlockProgress& progress = {});
+  // Reads the whole display memory (7,424 bytes) and checks its XOR byte; nullopt and the error box on failure.
+  std::optional<Bytes> readDisplayMemory(const ReadProgress& progress = {});
+  // Sends the status query and waits until at least minBytes are buffered or tickCount > limitTicks;
+  // the answer is left in rxBuffer. The caller switches the timer on before.
+  void queryDisplayStatus(int minBytes, int limitTicks);
+  // The one message of the link.
+  void showTransferError();
+  // The five-second wait while the display stores what it received.
+  void waitCountdown();
+
+  // False while another exchange waits: a second exchange started from an event during a wait is refused.
+  bool idle() const { return !waiting_; }
+
+  void setTimer(bool on);
+  void resetTicks();
+  // Ticks since the last reset, frozen while the timer is off.
+  std::int64_t tickCount() const;
+  // Waits until done() holds or tickCount > limitTicks, counting from 0.
+  void waitTicks(int limitTicks, const std::function<bool()>& done);
+
+  const Bytes& rxBuffer() const { return rxBuffer_; }
+  void setRxBuffer(Bytes bytes) { rxBuffer_ = std::move(bytes); }
+  void discardInput();
+  bool send(const Bytes& bytes);
+
+  bool imageFetched = false;
+
+  SerialPort& port() { return port_; }
+  Host& host() { return host_; }
+
+ private:
+  void yieldOnce(std::int64_t maxWaitMicros);
+
+  SerialPort& port_;
+  Host& host_;
+  Bytes rxBuffer_;
+  bool timerOn_ = false;
+  bool waiting_ = false;
+  std::int64_t tickZeroMicros_ = 0;
+  std::int64_t frozenTicks_ = 0;
+};
+
+}  // namespace lumivox

@@ -1,0 +1,62 @@
+#include "link/display_search.h"
+
+#include "link/link_texts.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr int StatusReplyBytes = 5;
+constexpr int StatusWaitTicks = 40;
+constexpr int StatusAcceptTicks = 80;
+constexpr int SettleTicks = 50;
+
+}  // namespace
+
+bool identifiesDisplay(const Bytes& answer, std::int64_t ticksWaited) {
+  if (answer.empty() || ticksWaited > StatusAcceptTicks) return false;
+  if (answer.size() == 1 && answer[0] == StatusQueryByte) return false;
+  return answer.size() >= 2 && answer[answer.size() - 2] == 'L' && answer.back() == 'X';
+}
+
+SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& request) {
+  SearchOutcome outcome;
+  LineSettings searchSettings = request.settings;
+  searchSettings.parity = 'N';
+  const std::string settings = settingsText(searchSettings);
+
+  for (int port = request.firstPort; port <= request.lastPort; ++port) {
+    if (request.onPortTried) {
+      request.onPortTried(port, std::string(link_texts::SearchingPrefix) + " " + std::to_string(port) + "  ");
+    }
+    link.port().close();
+    const bool opened = link.port().open(port, settings);
+    link.host().setBusyPointer(true);
+    link.setTimer(true);
+    if (!opened) continue;
+
+    link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
+    link.setTimer(false);
+    outcome.portAvailable[static_cast<std::size_t>(port)] = 1;
+    const Bytes& answer = link.rxBuffer();
+    if (identifiesDisplay(answer, link.tickCount())) {
+      // Columns and version always come from the start of the reply, however long it is.
+      outcome.status.activeTextMemory = answer[0];
+      outcome.status.columns = answer.size() > 1 ? answer[1] : 0;
+      outcome.status.firmwareVersion = answer.size() > 2 ? answer[2] : 0;
+      outcome.foundPort = port;
+      break;
+    }
+    link.port().close();
+  }
+
+  link.pauseTicks(SettleTicks);
+  link.setTimer(false);
+  if (!outcome.foundPort) {
+    link.host().showMessage(link_texts::NoDisplayFound, link_texts::NoDisplayFoundTitle, MessageIcon::Information);
+  }
+  link.host().setBusyPointer(false);
+  return outcome;
+}
+
+}  // namespace lumivox

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "common/bytes.h"
+#include "link/display_link.h"
+#include "link/line_settings.h"
+#include "link/wire.h"
+
+namespace lumivox {
+
+// What the display search learned. portAvailable[n] is 1 when COM n could be opened.
+struct SearchOutcome {
+  std::optional<int> foundPort;
+  StatusReply status;
+  std::array<std::uint8_t, 257> portAvailable{};
+};
+
+// True when a status answer identifies a display: ends with "LX", is not just the echo of the query,
+// and came within 80 ticks.
+bool identifiesDisplay(const Bytes& answer, std::int64_t ticksWaited);
+
+struct DisplaySearchRequest {
+  // The serial parameters of the search; the search itself always uses no parity.
+  LineSettings settings;
+  int firstPort = 1;
+  int lastPort = 16;
+  // Shown before each port is tried, e.g. to write "suche Lumivox an Com 3  ".
+  std::function<void(int port, const std::string& line)> onPortTried;
+};
+
+// Tries the ports in turn with the status query and stops at the first display, whose port stays open with
+// the search settings; the caller stores the port and reopens it with the full settings. When no display
+// answers it shows the system's message and the port is closed.
+SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& request);
+
+}  // namespace lumivox

@@ -1,0 +1,239 @@
+#include "link/display_link.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/link/link_fixture.h"
+
+namespace lumivox {
+namespace {
+
+using testing::LinkFixture;
+using testing::ScriptedPort;
+
+// A well-behaved display for writes: "O" to the wake byte, echoes of header and go-ahead letters.
+void echoingDisplay(const Bytes& written, ScriptedPort& port) {
+  if (written == Bytes{WakeByte}) port.answer({'O'});
+  else if (written.size() == 14) port.answer(written);
+  else if (written == Bytes{BlockGoAhead}) port.answer({BlockGoAhead});
+}
+
+Bytes memoryReply(const Bytes& image, std::size_t extra, bool corruptXor = false) {
+  Bytes reply = image;
+  reply.push_back(static_cast<std::uint8_t>(xorCheck(image, image.size()) ^ (corruptXor ? 1 : 0)));
+  reply.insert(reply.end(), extra, 0x0D);
+  return reply;
+}
+
+Bytes patternImage() {
+  Bytes image(MemoryImageSize);
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  return image;
+}
+
+TEST(WakeDisplay, SilentDisplayGetsThreeWaits) {
+  struct Case {
+    int limit;
+    bool resend;
+    int wakeBytes;
+  } cases[] = {{1000, false, 1}, {100, true, 3}, {10, false, 1}};
+  for (const auto& c : cases) {
+    LinkFixture f;
+    const auto start = f.host.nowMicros;
+    EXPECT_FALSE(f.link.wakeDisplay(c.limit, c.resend));
+    EXPECT_EQ(f.wakeBytesSent(), c.wakeBytes);
+    // Each wait ends when the count exceeds the limit: (limit + 1) whole ticks.
+    EXPECT_EQ(f.host.nowMicros - start, 3 * (c.limit + 1) * 1000) << c.limit;
+  }
+}
+
+TEST(WakeDisplay, AnswerMustBeginWithO) {
+  struct Case {
+    Bytes answer;
+    bool ok;
+  } cases[] = {{{'O'}, true}, {{'O', 'K'}, true}, {{'X'}, false}, {{0, 'O'}, false}};
+  for (const auto& c : cases) {
+    LinkFixture f;
+    f.port.responder = [&](const Bytes&, ScriptedPort& port) { port.answer(c.answer, 40'000); };
+    EXPECT_EQ(f.link.wakeDisplay(100, false), c.ok);
+    EXPECT_EQ(f.link.rxBuffer(), c.answer);
+    EXPECT_EQ(f.wakeBytesSent(), 1);
+  }
+}
+
+TEST(WakeDisplay, LateAnswerIsTakenInTheSecondWait) {
+  LinkFixture f;
+  f.port.responder = [](const Bytes&, ScriptedPort& port) { port.answer({'O'}, 150'000); };
+  EXPECT_TRUE(f.link.wakeDisplay(100, false));
+}
+
+TEST(WriteMemoryBlock, SendsHeaderAndBlocksAfterEchoes) {
+  LinkFixture f;
+  f.port.responder = echoingDisplay;
+  Bytes data(512);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i);
+  std::vector<std::size_t> progress;
+  ASSERT_TRUE(f.link.writeMemoryBlock(GraphicAreaAddress, data, 1000, 1, 10,
+                                      [&](std::size_t sent, std::size_t) { progress.push_back(sent); }));
+
+  Bytes header = transferHeader(dataSum(data), 512, GraphicAreaAddress);
+  header.push_back(headerSum(header));
+  const std::vector<Bytes> expected = {{WakeByte},    {WriteCommand},
+                                       header,        {BlockGoAhead},
+                                       Bytes(data.begin(), data.begin() + 256), {BlockGoAhead},
+                                       Bytes(data.begin() + 256, data.end())};
+  EXPECT_EQ(f.port.writes, expected);
+  EXPECT_EQ(progress, (std::vector<std::size_t>{1, 2}));
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
+TEST(WriteMemoryBlock, FailuresStopWithOneErrorBox) {
+  struct Case {
+    const char* name;
+    ScriptedPort::Responder display;
+    std::size_t goAheadsSent;
+  } cases[] = {
+      {"silent display", [](const Bytes&, ScriptedPort&) {}, 0},
+      {"header echo with one byte wrong",
+       [](const Bytes& w, ScriptedPort& p) {
+         if (w.size() == 14) {
+           Bytes echo = w;
+           echo[5] ^= 0x40;
+           p.answer(echo);
+         } else {
+           echoingDisplay(w, p);
+         }
+       },
+       0},
+      {"missing block echo",
+       [](const Bytes& w, ScriptedPort& p) {
+         if (w != Bytes{BlockGoAhead}) echoingDisplay(w, p);
+       },
+       1},
+      {"block echo that is not B",
+       [](const Bytes& w, ScriptedPort& p) {
+         if (w == Bytes{BlockGoAhead}) p.answer({'b'});
+         else echoingDisplay(w, p);
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    LinkFixture f;
+    f.port.responder = c.display;
+    EXPECT_FALSE(f.link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), 1000, 10, 100)) << c.name;
+    EXPECT_EQ(f.errorBoxes(), 1u) << c.name;
+    std::size_t goAheads = 0;
+    for (const auto& w : f.port.writes) goAheads += (w == Bytes{BlockGoAhead});
+    EXPECT_EQ(goAheads, c.goAheadsSent) << c.name;
+  }
+}
+
+TEST(WriteMemoryBlock, SilentDisplayGivesUpAfterThreeLongWaits) {
+  LinkFixture f;
+  const auto start = f.host.nowMicros;
+  EXPECT_FALSE(f.link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), 1000, 10, 100));
+  EXPECT_EQ(f.host.nowMicros - start, 3 * 1001 * 1000);
+  EXPECT_EQ(f.port.writes.size(), 1u);
+}
+
+TEST(ReadDisplayMemory, ReturnsTheImageWhenComplete) {
+  LinkFixture f;
+  const Bytes image = patternImage();
+  f.port.responder = [&](const Bytes& w, ScriptedPort& p) {
+    if (w == Bytes{WakeByte}) p.answer({'O'});
+    if (w == Bytes{ReadCommand}) {
+      const Bytes reply = memoryReply(image, 2);
+      // Delivered in chunks, as a line would.
+      for (std::size_t at = 0; at < reply.size(); at += 10) {
+        const auto end = std::min(reply.size(), at + 10);
+        p.answer(Bytes(reply.begin() + at, reply.begin() + end), 2000 + static_cast<std::int64_t>(at) * 573);
+      }
+    }
+  };
+  std::vector<std::size_t> progress;
+  auto result = f.link.readDisplayMemory([&](std::size_t n) { progress.push_back(n); });
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, image);
+  EXPECT_EQ(progress.back(), ReadCompleteBytes);
+  EXPECT_GT(progress.size(), 50u);
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
+TEST(ReadDisplayMemory, FailsOnIncompleteOrWrongAnswers) {
+  struct Case {
+    const char* name;
+    Bytes reply;
+  } cases[] = {
+      {"image and XOR byte only: ends by the quiet limit", memoryReply(patternImage(), 0)},
+      {"one trailing byte is still too short", memoryReply(patternImage(), 1)},
+      {"wrong XOR byte", memoryReply(patternImage(), 2, true)},
+      {"short image", Bytes(5000, 1)},
+  };
+  for (const auto& c : cases) {
+    LinkFixture f;
+    f.port.responder = [&](const Bytes& w, ScriptedPort& p) {
+      if (w == Bytes{WakeByte}) p.answer({'O'});
+      if (w == Bytes{ReadCommand}) p.answer(c.reply, 5000);
+    };
+    EXPECT_FALSE(f.link.readDisplayMemory()) << c.name;
+    EXPECT_EQ(f.errorBoxes(), 1u) << c.name;
+  }
+}
+
+TEST(ReadDisplayMemory, SilentDisplayGetsThreeWakeBytes) {
+  LinkFixture f;
+  const auto start = f.host.nowMicros;
+  EXPECT_FALSE(f.link.readDisplayMemory());
+  EXPECT_EQ(f.wakeBytesSent(), 3);
+  EXPECT_EQ(f.host.nowMicros - start, 3 * 101 * 1000);
+  EXPECT_EQ(f.errorBoxes(), 1u);
+}
+
+TEST(ReadDisplayMemory, FloodingLineDoesNotGrowTheBuffer) {
+  LinkFixture f;
+  const Bytes image = patternImage();
+  f.port.responder = [&](const Bytes& w, ScriptedPort& p) {
+    if (w == Bytes{WakeByte}) p.answer({'O'});
+    if (w == Bytes{ReadCommand}) {
+      Bytes flood = memoryReply(image, 2);
+      flood.insert(flood.end(), 200'000, 0xAA);
+      p.answer(flood, 5000);
+    }
+  };
+  auto result = f.link.readDisplayMemory();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, image);
+  EXPECT_EQ(f.link.rxBuffer().size(), ReadCompleteBytes);
+}
+
+TEST(DisplayLink, SecondExchangeDuringAWaitIsRefused) {
+  LinkFixture f;
+  std::vector<bool> nested;
+  f.host.onYield = [&] {
+    if (nested.empty()) nested.push_back(f.link.wakeDisplay(10, false));
+  };
+  const auto writesBefore = f.port.writes.size();
+  EXPECT_FALSE(f.link.wakeDisplay(10, false));
+  ASSERT_EQ(nested.size(), 1u);
+  EXPECT_FALSE(nested[0]);
+  EXPECT_EQ(f.port.writes.size() - writesBefore, 1u);  // only the outer wake byte went out
+  EXPECT_TRUE(f.link.idle());
+}
+
+TEST(WaitCountdown, CountsFiveSecondsOnTheWallClock) {
+  LinkFixture f;
+  f.host.wallBase.second = 30;
+  const auto start = f.host.nowMicros;
+  f.link.waitCountdown();
+  EXPECT_EQ(f.host.countdownLabels,
+            (std::vector<std::string>{" 5 Sekunden muß nun gewartet werden !", " 4 Sekunden muß nun gewartet werden !",
+                                      " 3 Sekunden muß nun gewartet werden !", " 2 Sekunden muß nun gewartet werden !",
+                                      " 1 Sekunden muß nun gewartet werden !", " 0 Sekunden muß nun gewartet werden !"}));
+  EXPECT_TRUE(f.host.countdownClosed);
+  const auto waited = f.host.nowMicros - start;
+  EXPECT_GE(waited, 4'000'000);
+  EXPECT_LE(waited, 5'000'000);
+  EXPECT_FALSE(f.host.busyPointer);
+}
+
+}  // namespace
+}  // namespace lumivox

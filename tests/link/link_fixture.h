@@ -1,0 +1,29 @@
+#pragma once
+
+#include "link/display_link.h"
+#include "tests/support/scripted_port.h"
+#include "tests/support/virtual_host.h"
+
+namespace lumivox::testing {
+
+// A link on virtual time whose far end is scripted by the test.
+struct LinkFixture {
+  VirtualHost host;
+  ScriptedPort port{host};
+  DisplayLink link{port, host};
+
+  LinkFixture() { port.open(1, "19200,N,8,2"); }
+
+  int wakeBytesSent() const {
+    int count = 0;
+    for (const auto& w : port.writes) count += (w == Bytes{WakeByte});
+    return count;
+  }
+  std::size_t errorBoxes() const {
+    std::size_t count = 0;
+    for (const auto& m : host.messages) count += (m.text == " Fehler in der Datenübertragung !");
+    return count;
+  }
+};
+
+}  // namespace lumivox::testing
