@@ -1,0 +1,76 @@
+#include "app/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/temp_dir.h"
+
+namespace lumivox {
+namespace {
+
+using testing::readAll;
+using testing::TempDir;
+using testing::writeAll;
+
+TEST(SettingsFile, ShortFilesAreZeroedAndLongOnesKept) {
+  struct Case {
+    std::size_t size;
+    bool kept;
+  } cases[] = {{0, false}, {79, false}, {80, true}, {100, true}};
+  for (const auto& c : cases) {
+    TempDir dir("ini");
+    const std::string original(c.size, 'x');
+    writeAll(dir / "VA2000.ini", original);
+    SettingsFile file(dir / "VA2000.ini");
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(readAll(dir / "VA2000.ini"), c.kept ? original : std::string(80, '\0')) << c.size;
+  }
+}
+
+TEST(SettingsFile, MissingFileIsCreatedWithZeroRecords) {
+  TempDir dir("ini");
+  SettingsFile file(dir / "VA2000.ini");
+  ASSERT_TRUE(file.open());
+  EXPECT_EQ(readAll(dir / "VA2000.ini"), std::string(80, '\0'));
+  EXPECT_EQ(file.storedPortText(), "1 ");
+}
+
+TEST(SettingsFile, RecordsAreLittleEndianAndTextsKeepTheRest) {
+  TempDir dir("ini");
+  SettingsFile file(dir / "VA2000.ini");
+  file.open();
+  file.writeNumber(14, -2);
+  file.writeNumber(11, 0x01020304);
+  EXPECT_EQ(file.readNumber(14), -2);
+  file.writeText(SettingsFile::portRecord, "12", 2);
+  file.writeMarker();
+  const std::string bytes = readAll(dir / "VA2000.ini");
+  EXPECT_EQ(bytes.substr(40, 4), std::string("\x04\x03\x02\x01", 4));
+  EXPECT_EQ(bytes.substr(24, 4), std::string("12\0\0", 4));
+  EXPECT_EQ(bytes.substr(36, 4), "sp. ");
+  EXPECT_EQ(bytes.size(), 80u);
+}
+
+TEST(SettingsFile, StoredPortCheck) {
+  struct Case {
+    std::string record;
+    std::string port;
+  } cases[] = {
+      {std::string("1 \0\0", 4), "1 "},   {std::string("3 \0\0", 4), "3 "},
+      {std::string("12\0\0", 4), "12"},   {std::string("16ab", 4), "16"},
+      {std::string("17\0\0", 4), "1 "},   {std::string("\0\0\0\0", 4), "1 "},
+      {std::string("0 \0\0", 4), "1 "},   {std::string("\xff\x80zz", 4), "1 "},
+      {std::string(" 5\0\0", 4), "1 "},   {std::string("9 \0\0", 4), "9 "},
+  };
+  for (const auto& c : cases) {
+    TempDir dir("ini");
+    std::string content(80, '\0');
+    content.replace(24, 4, c.record);
+    writeAll(dir / "VA2000.ini", content);
+    SettingsFile file(dir / "VA2000.ini");
+    file.open();
+    EXPECT_EQ(file.storedPortText(), c.port);
+  }
+}
+
+}  // namespace
+}  // namespace lumivox

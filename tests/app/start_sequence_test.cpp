@@ -1,0 +1,74 @@
+#include "app/start_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/temp_dir.h"
+
+namespace lumivox {
+namespace {
+
+using testing::readAll;
+using testing::TempDir;
+using testing::writeAll;
+
+TEST(StartSequence, FirstStartInAnEmptyDirectory) {
+  TempDir shipped("shipped");
+  TempDir data("data");
+  StartSequence start(data.path(), {shipped.path()});
+  start.begin();
+  start.finish();
+
+  EXPECT_EQ(readAll(data / "VA2000.ini").size(), 80u);
+  EXPECT_EQ(start.settings.portText, "1 ");
+  for (const char* name : {"VE2004_2.DFN", "VA2000.DGR", "orig_gs.dgs", "VA2000.TSP"}) {
+    EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+    EXPECT_EQ(std::filesystem::file_size(data / name), 0u) << name;
+  }
+  EXPECT_EQ(start.settings.appPath, data.path().string() + "/");
+}
+
+TEST(StartSequence, ShippedFilesAreCopiedOnlyWhenMissing) {
+  TempDir shipped("shipped");
+  TempDir data("data");
+  writeAll(shipped / "VE2004_2.DFN", "font");
+  writeAll(shipped / "orig_gs.dgs", "graphics");
+  writeAll(data / "VE2004_2.DFN", "own font");
+  StartSequence start(data.path(), {shipped.path()});
+  start.begin();
+  start.finish();
+  EXPECT_EQ(readAll(data / "VE2004_2.DFN"), "own font");
+  EXPECT_EQ(readAll(data / "orig_gs.dgs"), "graphics");
+  EXPECT_EQ(start.missingShippedFiles, std::vector<std::string>{"Va2000.html"});
+}
+
+TEST(StartSequence, ReferenceGraphicsAreLaidOverTheActiveSet) {
+  TempDir data("data");
+  writeAll(data / "orig_gs.dgs", "REFERENCE");
+  writeAll(data / "VA2000.DGR", "edited in the last run, longer");
+  StartSequence start(data.path(), {});
+  start.begin();
+  start.finish();
+  EXPECT_EQ(readAll(data / "VA2000.DGR"), "REFERENCE the last run, longer");
+}
+
+TEST(StartSequence, DefaultsAndStoredPort) {
+  TempDir data("data");
+  std::string ini(80, '\0');
+  ini.replace(24, 2, "12");
+  writeAll(data / "VA2000.ini", ini);
+  StartSequence start(data.path(), {});
+  start.settings.serviceUnlocked = true;
+  start.settings.baudText = "38400";
+  start.begin();
+  EXPECT_FALSE(start.settings.serviceUnlocked);
+  EXPECT_EQ(start.settings.baudText, "19200");
+  EXPECT_EQ(settingsText(start.settings), "19200,N,8,2");
+  start.settings.columnCount = 95;
+  start.finish();
+  EXPECT_EQ(start.settings.portText, "12");
+  EXPECT_EQ(start.settings.simColumns, 95);
+  EXPECT_EQ(readAll(data / "VA2000.ini").substr(36, 4), "sp. ");
+}
+
+}  // namespace
+}  // namespace lumivox
