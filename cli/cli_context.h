@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/program_settings.h"
+#include "cli/cli_options.h"
+#include "cli/console_host.h"
+#include "link/display_link.h"
+#include "platform/qt_serial_port.h"
+
+namespace lumivox {
+
+// What every command of lumivox-cli works with.
+struct CliContext {
+  const CliOptions& options;
+  ConsoleHost& host;
+  QtSerialPort& port;
+  DisplayLink& link;
+  ProgramSettings settings;
+};
+
+// ProgramSettings from the defaults and the command line's serial options.
+ProgramSettings cliSettings(const CliOptions& options);
+
+}  // namespace lumivox

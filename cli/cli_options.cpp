@@ -1,0 +1,69 @@
+#include "cli/cli_options.h"
+
+#include <charconv>
+
+namespace lumivox {
+
+namespace {
+
+std::optional<int> numberOf(const std::string& text) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultDir) {
+  CliOptions options;
+  options.dataDir = defaultDir;
+  auto fail = [](const std::string& message) { return CliParse{std::nullopt, message}; };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool takesValue = arg == "--data-dir" || arg == "--port" || arg == "--device" || arg == "--baud" ||
+                            arg == "--parity" || arg == "--data-bits" || arg == "--stop-bits";
+    if (takesValue && i + 1 >= args.size()) return fail("Option " + arg + " braucht einen Wert");
+    if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--data-dir") {
+      options.dataDir = args[++i];
+    } else if (arg == "--port") {
+      const auto port = numberOf(args[++i]);
+      if (!port || *port < 1 || *port > 16) return fail("--port erwartet eine Zahl von 1 bis 16");
+      options.port = *port;
+    } else if (arg == "--device") {
+      options.device = args[++i];
+    } else if (arg == "--baud") {
+      const auto baud = numberOf(args[++i]);
+      if (!baud || *baud <= 0) return fail("--baud erwartet eine positive Zahl");
+      options.baudText = args[i];
+    } else if (arg == "--parity") {
+      const std::string& parity = args[++i];
+      if (parity == "odd") options.parityCode = "1";
+      else if (parity == "even") options.parityCode = "2";
+      else if (parity == "none") options.parityCode = "3";
+      else return fail("--parity erwartet odd, even oder none");
+    } else if (arg == "--data-bits") {
+      const auto bits = numberOf(args[++i]);
+      if (!bits || *bits < 4 || *bits > 8) return fail("--data-bits erwartet 4 bis 8");
+      options.dataBitsText = args[i];
+    } else if (arg == "--stop-bits") {
+      const auto bits = numberOf(args[++i]);
+      if (!bits || (*bits != 1 && *bits != 2)) return fail("--stop-bits erwartet 1 oder 2");
+      options.stopBitsText = args[i];
+    } else if (arg.rfind("--", 0) == 0) {
+      return fail("Unbekannte Option " + arg);
+    } else if (options.command.empty()) {
+      options.command = arg;
+    } else {
+      options.arguments.push_back(arg);
+    }
+  }
+  if (options.command.empty()) return fail("Kein Befehl angegeben");
+  if (options.port && options.device) return fail("--port und --device schließen einander aus");
+  return CliParse{options, {}};
+}
+
+}  // namespace lumivox

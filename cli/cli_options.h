@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivox {
+
+// The command line of lumivox-cli: global options, a command and its arguments.
+struct CliOptions {
+  std::filesystem::path dataDir;
+  std::optional<int> port;
+  std::optional<std::string> device;
+  std::string baudText = "19200";
+  std::string parityCode = "3";
+  std::string dataBitsText = "8";
+  std::string stopBitsText = "2";
+  bool json = false;
+  std::string command;
+  std::vector<std::string> arguments;
+};
+
+struct CliParse {
+  std::optional<CliOptions> options;
+  std::string error;  // set when options is empty
+};
+
+// Parses argv after the program name; dataDir defaults to defaultDir.
+CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultDir);
+
+inline constexpr const char* CliUsage =
+    "Aufruf: lumivox-cli [Optionen] BEFEHL\n"
+    "Befehle:\n"
+    "  search              Anzeige an den Schnittstellen COM 1 bis 16 suchen\n"
+    "  status              Status der Anzeige abfragen\n"
+    "Optionen:\n"
+    "  --data-dir DIR      Programmverzeichnis (Daten, Schnittstellenliste)\n"
+    "  --port N            COM-Schnittstelle N (1 bis 16) über die Schnittstellenliste\n"
+    "  --device PATH       Gerät direkt angeben\n"
+    "  --baud N            Baudrate (Vorgabe 19200)\n"
+    "  --parity odd|even|none  Parität (Vorgabe none)\n"
+    "  --data-bits N       Datenbits (Vorgabe 8)\n"
+    "  --stop-bits N       Stopbits (Vorgabe 2)\n"
+    "  --json              Ergebnis als JSON-Objekt\n";
+
+}  // namespace lumivox

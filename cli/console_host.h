@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/event_host.h"
+
+namespace lumivox {
+
+// The host of the command-line tool: messages go to standard error, questions are answered No unless the
+// command was confirmed, the countdown is printed.
+class ConsoleHost : public EventHost {
+ public:
+  bool confirmed = false;
+
+  void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
+  void setBusyPointer(bool) override {}
+  void showCountdown(const std::string& label) override;
+  void closeCountdown() override {}
+};
+
+}  // namespace lumivox

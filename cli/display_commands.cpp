@@ -1,0 +1,93 @@
+#include "cli/display_commands.h"
+
+#include <iostream>
+
+#include "app/display_search_run.h"
+#include "app/settings_file.h"
+#include "link/display_search.h"
+#include "link/link_texts.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr int StatusReplyBytes = 5;
+constexpr int StatusWaitTicks = 40;
+
+std::string jsonString(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+void printStatus(const CliContext& context, int port, const StatusReply& status) {
+  const std::string device = context.port.devicePath();
+  if (context.options.json) {
+    std::cout << "{\"port\": " << port << ", \"device\": " << jsonString(device)
+              << ", \"active\": " << status.activeTextMemory << ", \"columns\": " << status.columns
+              << ", \"firmware\": " << status.firmwareVersion << "}" << std::endl;
+    return;
+  }
+  std::cout << "Anzeige an COM " << port << " (" << device << ")\n"
+            << "Aktiver Textspeicher: " << status.activeTextMemory << "\n"
+            << "Spalten: " << status.columns << "\n"
+            << "Version: " << status.firmwareVersion << std::endl;
+}
+
+}  // namespace
+
+ProgramSettings cliSettings(const CliOptions& options) {
+  ProgramSettings settings;
+  initDefaults(settings);
+  settings.baudText = options.baudText;
+  settings.parityCode = options.parityCode;
+  settings.dataBitsText = options.dataBitsText;
+  settings.stopBitsText = options.stopBitsText;
+  settings.appPath = options.dataDir.string();
+  return settings;
+}
+
+int commandSearch(CliContext& context) {
+  SearchOutcome outcome;
+  if (context.options.device) {
+    // Only the given device, and the data directory is left alone.
+    const auto line = parseSettingsText(settingsText(context.settings)).value_or(LineSettings{});
+    outcome = searchDisplay(context.link, {line, 1, 1, {}});
+    if (outcome.foundPort) context.link.openDisplayPort(1, settingsText(context.settings));
+  } else {
+    std::filesystem::create_directories(context.options.dataDir);
+    SettingsFile settingsFile(context.options.dataDir / SettingsFile::fileName);
+    settingsFile.open();
+    outcome = runDisplaySearch(context.settings, settingsFile, context.link);
+  }
+  if (!outcome.foundPort) return ExitNoDisplay;
+  printStatus(context, *outcome.foundPort, outcome.status);
+  return ExitOk;
+}
+
+int commandStatus(CliContext& context) {
+  int port = 1;
+  if (context.options.port) {
+    port = *context.options.port;
+  } else if (!context.options.device) {
+    SettingsFile settingsFile(context.options.dataDir / SettingsFile::fileName);
+    context.settings.portText = settingsFile.storedPortText();
+    port = portNumber(context.settings);
+  }
+  context.link.openDisplayPort(port, settingsText(context.settings));
+  context.link.setTimer(true);
+  context.link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
+  context.link.setTimer(false);
+  const Bytes& answer = context.link.rxBuffer();
+  if (!context.port.isOpen() || !identifiesDisplay(answer, context.link.tickCount())) {
+    context.link.showTransferError();
+    return ExitNoDisplay;
+  }
+  printStatus(context, port, {answer[0], answer[1], answer[2]});
+  return ExitOk;
+}
+
+}  // namespace lumivox

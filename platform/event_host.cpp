@@ -1,0 +1,47 @@
+#include "platform/event_host.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+
+namespace lumivox {
+
+EventHost::EventHost(QObject* parent) : QObject(parent) { clock_.start(); }
+
+std::int64_t EventHost::monotonicMicros() { return clock_.nsecsElapsed() / 1000; }
+
+void EventHost::yield(std::int64_t maxWaitMicros) {
+  if (wokenEarly_) {
+    // Input came while we were busy: look at it before sleeping, but let the window system run first.
+    wokenEarly_ = false;
+    QCoreApplication::processEvents();
+    return;
+  }
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  // Whole milliseconds are what the timer can do; rounding up never wakes before the deadline.
+  timer.start(static_cast<int>((maxWaitMicros + 999) / 1000));
+  waitLoop_ = &loop;
+  loop.exec();
+  waitLoop_ = nullptr;
+}
+
+void EventHost::wakeUp() {
+  if (waitLoop_) {
+    waitLoop_->quit();
+  } else {
+    wokenEarly_ = true;
+  }
+}
+
+WallTime EventHost::wallClock() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), date.dayOfWeek()};
+}
+
+}  // namespace lumivox

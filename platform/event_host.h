@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+
+#include "common/host.h"
+
+namespace lumivox {
+
+// Time and waiting on Qt's event loop. A wait sleeps in a nested event loop until input arrives or its time
+// is up; the window system keeps running meanwhile. Dialogs are left to the subclasses.
+class EventHost : public QObject, public Host {
+  Q_OBJECT
+ public:
+  explicit EventHost(QObject* parent = nullptr);
+
+  std::int64_t monotonicMicros() override;
+  void yield(std::int64_t maxWaitMicros) override;
+  WallTime wallClock() override;
+
+ public slots:
+  // Ends the current wait early: new bytes are there.
+  void wakeUp();
+
+ private:
+  QElapsedTimer clock_;
+  QEventLoop* waitLoop_ = nullptr;
+  bool wokenEarly_ = false;
+};
+
+}  // namespace lumivox

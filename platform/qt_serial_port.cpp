@@ -1,0 +1,91 @@
+#include "platform/qt_serial_port.h"
+
+#include "link/line_settings.h"
+
+namespace lumivox {
+
+namespace {
+
+QSerialPort::Parity parityOf(char letter) {
+  switch (letter) {
+    case 'E':
+      return QSerialPort::EvenParity;
+    case 'O':
+      return QSerialPort::OddParity;
+    default:
+      return QSerialPort::NoParity;
+  }
+}
+
+QSerialPort::DataBits dataBitsOf(int bits) {
+  switch (bits) {
+    case 5:
+      return QSerialPort::Data5;
+    case 6:
+      return QSerialPort::Data6;
+    case 7:
+      return QSerialPort::Data7;
+    default:
+      return QSerialPort::Data8;
+  }
+}
+
+}  // namespace
+
+QtSerialPort::QtSerialPort(PortMap portMap, QObject* parent) : QObject(parent), portMap_(std::move(portMap)) {
+  port_.setReadBufferSize(ReadBufferBytes);
+  connect(&port_, &QSerialPort::readyRead, this, &QtSerialPort::inputArrived);
+  connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+    // A vanished device (adapter pulled, emulator stopped) closes the port; waits then end by their limits.
+    if (error == QSerialPort::ResourceError && port_.isOpen()) port_.close();
+    if (error != QSerialPort::NoError) emit inputArrived();
+  });
+}
+
+bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
+  close();
+  const auto device = portMap_.device(portNumber);
+  const auto settings = parseSettingsText(settingsText);
+  if (!device || !settings) return false;
+  port_.setPortName(QString::fromStdString(*device));
+  if (!port_.open(QIODevice::ReadWrite)) return false;
+  // Four data bits have no counterpart on a real UART; the nearest the line can do is five.
+  const bool configured = port_.setBaudRate(settings->baud) && port_.setParity(parityOf(settings->parity)) &&
+                          port_.setDataBits(dataBitsOf(settings->dataBits)) &&
+                          port_.setStopBits(settings->stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+                          port_.setFlowControl(QSerialPort::NoFlowControl);
+  if (!configured) {
+    port_.close();
+    return false;
+  }
+  port_.clear();
+  openDevice_ = *device;
+  return true;
+}
+
+void QtSerialPort::close() {
+  if (port_.isOpen()) port_.close();
+}
+
+bool QtSerialPort::isOpen() const { return port_.isOpen(); }
+
+bool QtSerialPort::write(const Bytes& bytes) {
+  if (!port_.isOpen()) return false;
+  const auto written = port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  return written == static_cast<qint64>(bytes.size());
+}
+
+Bytes QtSerialPort::takeAll() {
+  if (!port_.isOpen()) return {};
+  const QByteArray data = port_.readAll();
+  return Bytes(data.begin(), data.end());
+}
+
+std::size_t QtSerialPort::bufferedCount() {
+  if (!port_.isOpen()) return 0;
+  return static_cast<std::size_t>(port_.bytesAvailable());
+}
+
+std::string QtSerialPort::devicePath() const { return port_.isOpen() ? openDevice_ : std::string(); }
+
+}  // namespace lumivox
