@@ -1,0 +1,36 @@
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include "app/data_files.h"
+#include "ui/hm.h"
+
+using namespace lumivox;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("lumivox");
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Steuerprogramm für Lumivox-Werbeanzeigen");
+  parser.addHelpOption();
+  QCommandLineOption dataDirOption("data-dir", "Programmverzeichnis mit den Datendateien.", "DIR");
+  parser.addOption(dataDirOption);
+  parser.process(app);
+
+  const std::filesystem::path dataDir = parser.isSet(dataDirOption)
+                                            ? std::filesystem::path(parser.value(dataDirOption).toStdString())
+                                            : defaultDataDirectory();
+  const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+  StartSequence start(dataDir, {programDir, programDir / ".." / "share" / "lumivox"});
+
+  WindowHost host;
+  std::filesystem::create_directories(dataDir);
+  QtSerialPort port(PortMap::load(dataDir));
+  QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
+  DisplayLink link(port, host);
+  ProgramContext context{start, host, port, link};
+
+  hm window(context);
+  window.start();
+  return app.exec();
+}

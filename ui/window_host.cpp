@@ -1,0 +1,65 @@
+#include "ui/window_host.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/warten.h"
+
+namespace lumivox {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Critical:
+      return QMessageBox::Critical;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+WindowHost::WindowHost(QObject* parent) : EventHost(parent) {}
+
+WindowHost::~WindowHost() { delete warten_; }
+
+void WindowHost::showMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+  QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+bool WindowHost::askYesNo(const std::string& text, const std::string& title, MessageIcon icon) {
+  QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  return box.exec() == QMessageBox::Yes;
+}
+
+void WindowHost::setBusyPointer(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void WindowHost::showCountdown(const std::string& label) {
+  if (!warten_) warten_ = new Warten;
+  warten_->showLabel(qt(label));
+}
+
+void WindowHost::closeCountdown() {
+  if (warten_) warten_->hide();
+}
+
+}  // namespace lumivox
