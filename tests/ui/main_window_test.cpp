@@ -1,0 +1,160 @@
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/settings_file.h"
+#include "tests/ui/emulator_process.h"
+#include "tests/ui/recording_host.h"
+#include "ui/com_setzen.h"
+#include "ui/hm.h"
+
+using namespace lumivox;
+
+namespace {
+
+// The program's objects around a temporary data directory.
+struct Program {
+  QTemporaryDir dir;
+  std::filesystem::path dataDir{dir.path().toStdString()};
+  StartSequence start{dataDir, {}};
+  testing::RecordingHost host;
+  std::unique_ptr<QtSerialPort> port;
+  std::unique_ptr<DisplayLink> link;
+  std::unique_ptr<ProgramContext> context;
+  std::unique_ptr<hm> window;
+
+  explicit Program(const QString& device) {
+    PortMap map;
+    map.set(1, device.toStdString());
+    port = std::make_unique<QtSerialPort>(map);
+    QObject::connect(port.get(), &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
+    link = std::make_unique<DisplayLink>(*port, host);
+    context = std::make_unique<ProgramContext>(ProgramContext{start, host, *port, *link});
+    window = std::make_unique<hm>(*context);
+    window->start();
+  }
+};
+
+QColor textColor(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void withoutSign();
+  void withSign();
+  void highlighting();
+  void rightButtonDoesNothing();
+  void portSettingsPreselection();
+  void portSettingsOkWritesPortAndSettings();
+};
+
+void MainWindowTest::withoutSign() {
+  Program program("/nonexistent/lumivox-test-device");
+  hm& w = *program.window;
+  QCOMPARE(w.portLabel()->text(), QString("Keine COM-Schnittstelle "));
+  QCOMPARE(w.versionLabel()->text(), QString("aktiviert!"));
+  QCOMPARE(w.columnLabel()->text(), QString("95 Spalten"));
+  QCOMPARE(w.simColumnsLabel()->text(), QString("95"));
+  QVERIFY(!w.menuLabel(6)->isEnabled());
+  QVERIFY(!w.menuLabel(12)->isEnabled());
+  QVERIFY(w.menuLabel(0)->isEnabled());
+  QVERIFY(w.isEnabled());
+  QCOMPARE(program.host.messages.size(), std::size_t(1));
+  QCOMPARE(QString::fromStdString(program.host.messages[0]),
+           QString("Hinweis !!!!|Es wurde keine Anzeige gefunden !\r\nEs wird eingestellt : Lumivox mit 95 Spalten"));
+  QVERIFY(std::filesystem::exists(program.dataDir / "VA2000.ini"));
+}
+
+void MainWindowTest::withSign() {
+  testing::EmulatorProcess emulator({"--columns", "80", "--firmware", "25"});
+  QVERIFY(!emulator.device().isEmpty());
+  Program program(emulator.device());
+  hm& w = *program.window;
+  QCOMPARE(w.portLabel()->text(), QString("COM-Schnittstelle 1 "));
+  QCOMPARE(w.versionLabel()->text(), QString("Version :  25"));
+  QCOMPARE(w.columnLabel()->text(), QString("80 Spalten"));
+  QVERIFY(w.menuLabel(6)->isEnabled());
+  QVERIFY(w.menuLabel(12)->isEnabled());
+  QVERIFY(program.host.messages.empty());
+  QVERIFY(program.port->isOpen());
+  QCOMPARE(program.start.settingsFile.readText(SettingsFile::portRecord, 2), std::string("1 "));
+}
+
+void MainWindowTest::highlighting() {
+  Program program("/nonexistent/lumivox-test-device");
+  hm& w = *program.window;
+  w.pointerOver(3);
+  QCOMPARE(textColor(w.menuLabel(2)), QColor(255, 0, 0));
+  QCOMPARE(textColor(w.menuLabel(3)), QColor(255, 255, 0));
+  QCOMPARE(textColor(w.menuLabel(4)), QColor(150, 0, 0));
+  w.pointerOver(-1);
+  for (int j = 0; j < 16; j += 2) QCOMPARE(textColor(w.menuLabel(j)), QColor(150, 0, 0));
+  QCOMPARE(w.highlight().lastHoverIndex, -1);
+}
+
+void MainWindowTest::rightButtonDoesNothing() {
+  Program program("/nonexistent/lumivox-test-device");
+  hm& w = *program.window;
+  const auto messagesBefore = program.host.messages.size();
+  // A left press here would start a new search and show its message again.
+  QTest::mousePress(w.menuLabel(11), Qt::RightButton);
+  QCOMPARE(program.host.messages.size(), messagesBefore);
+  QVERIFY(w.isEnabled());
+}
+
+void MainWindowTest::portSettingsPreselection() {
+  ProgramSettings settings;
+  initDefaults(settings);
+  settings.portText = "3 ";
+  settings.portAvailable[3] = 1;
+  settings.portAvailable[12] = 1;
+  settings.displayMissing = false;
+  COM_setzen window(settings);
+  QCOMPARE(window.portGroup()->checkedId(), 3);
+  QCOMPARE(window.baudGroup()->checkedButton()->text(), QString("19200"));
+  QCOMPARE(window.parityGroup()->checkedButton()->text(), QString("keine"));
+  QVERIFY(window.portGroup()->button(12)->isEnabled());
+  QVERIFY(!window.portGroup()->button(4)->isEnabled());
+  QVERIFY(!window.columnPanel()->isVisibleTo(&window));
+  QCOMPARE(window.columnList()->currentText(), QString("80"));
+  QCOMPARE(window.width(), 544);
+
+  settings.displayMissing = true;
+  settings.columnCount = 95;
+  COM_setzen wide(settings);
+  QVERIFY(wide.columnPanel()->isVisibleTo(&wide));
+  QCOMPARE(wide.width(), 695);
+  QCOMPARE(wide.columnList()->currentText(), QString("95"));
+}
+
+void MainWindowTest::portSettingsOkWritesPortAndSettings() {
+  testing::EmulatorProcess emulator({"--columns", "80", "--firmware", "25"});
+  Program program(emulator.device());
+  program.start.settings.portAvailable[12] = 1;
+  bool interacted = false;
+  QTimer::singleShot(0, [&] {
+    auto* window = qobject_cast<COM_setzen*>(QApplication::activeModalWidget());
+    QVERIFY(window);
+    window->portGroup()->button(12)->click();
+    for (auto* b : window->baudGroup()->buttons()) {
+      if (b->text() == "38400") b->click();
+    }
+    window->parityGroup()->button(2)->click();
+    window->okButton()->click();
+    interacted = true;
+  });
+  program.window->openPortSettings();
+  QVERIFY(interacted);
+  const ProgramSettings& settings = program.start.settings;
+  QCOMPARE(settings.portText, std::string("12"));
+  QCOMPARE(settings.parityCode, std::string("2"));
+  QCOMPARE(settingsText(settings), std::string("38400,E,8,2"));
+  QCOMPARE(program.start.settingsFile.readText(SettingsFile::portRecord, 2), std::string("12"));
+  QCOMPARE(program.window->portLabel()->text(), QString("COM-Schnittstelle 12"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
