@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# End to end: lumivox-cli against lumivox-emu on a pseudo-terminal.
+set -uo pipefail
+cli=$1
+emu=$2
+work=$(mktemp -d)
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Starts the emulator with the given options; sets $device.
+start_emulator() {
+  local out="$work/emu.$RANDOM"
+  "$emu" "$@" >"$out" 2>"$out.err" &
+  pids+=($!)
+  emu_pid=$!
+  for _ in $(seq 100); do [ -s "$out" ] && break; sleep 0.05; done
+  device=$(head -n 1 "$out")
+  [ -n "$device" ] || { echo "emulator did not start: $(cat "$out.err")"; exit 1; }
+}
+
+# search --json on the device alone reports the emulator's columns and firmware.
+start_emulator --columns 80 --firmware 25
+json=$("$cli" --device "$device" search --json)
+rc=$?
+[ $rc -eq 0 ] || fail "search exit $rc"
+echo "$json" | grep -q '"columns": 80' || fail "columns in $json"
+echo "$json" | grep -q '"firmware": 25' || fail "firmware in $json"
+echo "$json" | grep -q "\"device\": \"$device\"" || fail "device in $json"
+
+# status in words; a sign on other line settings does not understand even parity.
+"$cli" --device "$device" status | grep -q "Spalten: 80" || fail "status text"
+err=$("$cli" --device "$device" --parity even status 2>&1 >/dev/null)
+rc=$?
+[ $rc -eq 1 ] || fail "status with even parity exit $rc"
+echo "$err" | grep -q "Fehler in der Datenübertragung" || fail "status error text: $err"
+
+# The search through the port map of a data directory finds the sign on COM 3 and stores the port.
+data="$work/data"
+mkdir -p "$data"
+start_emulator --columns 95 --firmware 30 --active 7 --com 3 --data-dir "$data"
+grep -q "^COM3=$device\$" "$data/ports.map" || fail "port map: $(cat "$data/ports.map")"
+out=$("$cli" --data-dir "$data" search --json)
+rc=$?
+[ $rc -eq 0 ] || fail "map search exit $rc"
+echo "$out" | grep -q '"port": 3' || fail "port in $out"
+echo "$out" | grep -q '"active": 7' || fail "active in $out"
+[ "$(head -c 26 "$data/VA2000.ini" | tail -c 2)" = "3 " ] || fail "record 7 not stored"
+"$cli" --data-dir "$data" status --json | grep -q '"columns": 95' || fail "status through the stored port"
+
+# No sign: exit 1 with the system's message.
+kill "$emu_pid"; wait "$emu_pid" 2>/dev/null
+err=$("$cli" --data-dir "$data" search 2>&1 >/dev/null)
+rc=$?
+[ $rc -eq 1 ] || fail "search without sign exit $rc"
+echo "$err" | grep -q "Es wurde keine Anzeige gefunden !" || fail "message: $err"
+
+# Wrong usage.
+"$cli" frobnicate >/dev/null 2>&1; [ $? -eq 2 ] || fail "unknown command"
+"$cli" --port 17 status >/dev/null 2>&1; [ $? -eq 2 ] || fail "port 17"
+"$cli" --parity mark status >/dev/null 2>&1; [ $? -eq 2 ] || fail "parity mark"
+
+[ $failures -eq 0 ] && echo "all end-to-end checks passed"
+exit $failures
