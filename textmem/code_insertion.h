@@ -40,7 +40,8 @@ struct InsertionResult {
   std::optional<TextMemoryMessage> refusal = std::nullopt;
 };
 
-// Inserts the group of `codeGroup` at the cursor (a cursor past the end counts as the end).
+// Inserts the group of `codeGroup` at the cursor (a cursor past the end counts as the end); a selection is
+// not replaced, the caller collapses it to the cursor first.
 InsertionResult insertCode(EditorText& text, std::size_t cursor, const CodeChoice& choice,
                            const InsertionContext& context);
 

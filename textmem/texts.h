@@ -35,6 +35,29 @@ inline constexpr TextMemoryMessage fileTooLarge{
 inline constexpr TextMemoryMessage fileNotWritten{
     "Die Datei kann nicht geschrieben werden !", errorTitle, MessageIcon::Critical};
 
+// Labels under the code buttons, named by code letter.
+namespace codeLabels {
+inline constexpr std::string_view A = "Breitschrift aus";
+inline constexpr std::string_view B = "Blinken ";
+inline constexpr std::string_view C = "Schließen";
+inline constexpr std::string_view D = "Datum einfügen";
+inline constexpr std::string_view E = "Einschießen";
+inline constexpr std::string_view G = "Grafikzeichen einfügen";
+inline constexpr std::string_view H = "Effektstern";
+inline constexpr std::string_view I = "Einspringen";
+inline constexpr std::string_view L = "Rieseleffekt";
+inline constexpr std::string_view M = "Zeit einfügen mit Sekunden";
+inline constexpr std::string_view N = "Entfalten";
+inline constexpr std::string_view P = "Pause";
+inline constexpr std::string_view R = "Breitschrift ein";
+inline constexpr std::string_view S = "Tempo";
+inline constexpr std::string_view U = "Helligkeit";
+inline constexpr std::string_view V = "Vertikal rollen";
+inline constexpr std::string_view W = "Wischen";
+inline constexpr std::string_view X = "Speicherkopplung";
+inline constexpr std::string_view Z = "Zeit einfügen";
+}  // namespace codeLabels
+
 }  // namespace texts
 
 }  // namespace lumivox

@@ -1,6 +1,7 @@
 #include "textmem/char_maps.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 namespace lumivox {
 namespace {
@@ -43,6 +44,24 @@ TEST(Windows1252, DiffersFromLatin1Between0x80And0x9F) {
     EXPECT_EQ(windows1252ToUnicode(byte), character);
     EXPECT_EQ(unicodeToWindows1252(character), byte);
   }
+}
+
+// The C library's converter is an independent reference for the whole code page.
+TEST(Windows1252, AgreesWithTheSystemConverterOnEveryAssignedByte) {
+  const iconv_t converter = iconv_open("UTF-32LE", "WINDOWS-1252");
+  if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no Windows-1252 converter on this system";
+  for (int byte = 0; byte < 256; ++byte) {
+    char in = static_cast<char>(byte);
+    char32_t out = 0;
+    char* inPointer = &in;
+    char* outPointer = reinterpret_cast<char*>(&out);
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) continue;
+    EXPECT_EQ(windows1252ToUnicode(static_cast<std::uint8_t>(byte)), out) << byte;
+  }
+  iconv_close(converter);
 }
 
 TEST(Windows1252, EveryByteSurvivesTheRoundTrip) {
