@@ -133,14 +133,22 @@ struct Sample {
 
 std::vector<Sample> samples() {
     const std::vector<std::pair<const char*, int>> utf8 = {
-        {"Lumivox LED-Anzeige  0123456789  12:45  24.12.25", 1},
-        {"Größe Ärger Übel äöü ß § 12,50 € - Straße, Füße", 1},
-        {"Quick jumping: gjpqy Wq fox? (yes!) \"quoted\" 'it's'", 1},
-        {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", 1},
-        {"the quick brown fox jumps over the lazy dog", 1},
-        {"Ça coûte 5 € - élève, señor, Øre, Ñandú, Œuvre", 1},
-        {"À bientôt! ¿Qué? ¡Sí! naïve Åse Ÿ ÿ æ ø å þ ð", 1},
-        {"#@&%*+=<>/\\_^~|[]{}$ ©®™ °C ±½ «» „“ …", 1},
+        {"Lumivox LED-Anzeige 12:45", 1},
+        {"0123456789 24.12.25 3,99", 1},
+        {"Größe Ärger Übel Straße", 1},
+        {"ÖFFNUNGSZEITEN MÜHLE", 1},
+        {"äöü ß § 12,50 € Füße", 1},
+        {"gjpqy Wq fox? (yes!) 'it's'", 1},
+        {"THE QUICK BROWN FOX", 1},
+        {"JUMPS OVER THE LAZY DOG", 1},
+        {"the quick brown fox jumps", 1},
+        {"over the lazy dog. Hallo!", 1},
+        {"Ça coûte 5 €, élève, señor", 1},
+        {"Øre, Ñandú, Œuvre, naïve", 1},
+        {"À bientôt! ¿Qué? ¡Sí! Åse", 1},
+        {"Ÿ ÿ æ ø å þ ð Ð Þ µ ×÷", 1},
+        {"#@&%*+=<>/\\_^~|$", 1},
+        {"©®™ °C ±½¼¾ «» „“” …", 1},
         {"Angebot 3,99 €", 2},
     };
     std::vector<Sample> result;
@@ -149,8 +157,8 @@ std::vector<Sample> samples() {
     }
     // The display's own positions of the German letters, "§" and "€": they must look like the lines above.
     result.push_back({"Display bytes: [\\]{|}~\x7F\x89", 1});
-    result.push_back({"Tel. " + graphic(10) + " 0711 Offen " + graphic(11) + " 8-18 " + graphic(5) + graphic(4) + graphic(6) +
-                          " " + graphic(0) + graphic(1) + graphic(2) + graphic(3),
+    result.push_back({"Tel. " + graphic(9) + " 0711 " + graphic(10) + " 8-18 " + graphic(5) + graphic(4) + graphic(6) + " " +
+                          graphic(0) + graphic(1) + graphic(2) + graphic(3),
                       1});
     return result;
 }
