@@ -43,13 +43,6 @@ CharKind kindOfFormat(bool underlined, bool bold) {
   return bold ? CharKind::Parameter : CharKind::Plain;
 }
 
-EditorText plainText(std::u32string_view characters) {
-  EditorText text;
-  text.reserve(characters.size());
-  for (const char32_t character : characters) text.push_back({character, CharKind::Plain});
-  return text;
-}
-
 std::u32string charactersOf(const EditorText& text) {
   std::u32string characters;
   characters.reserve(text.size());

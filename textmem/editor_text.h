@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "common/bytes.h"
@@ -35,12 +35,11 @@ struct CharFormat {
   friend bool operator==(const CharFormat&, const CharFormat&) = default;
 };
 
+// The format the editor window gives a kind.
 CharFormat formatOf(CharKind kind);
 // The kind of a formatted character: underlining makes a code letter, bold alone a parameter character.
 CharKind kindOfFormat(bool underlined, bool bold);
 
-// The characters as plain characters.
-EditorText plainText(std::u32string_view characters);
 // The characters without their kinds.
 std::u32string charactersOf(const EditorText& text);
 

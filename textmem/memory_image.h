@@ -30,6 +30,7 @@ class MemoryImage {
   // Writes the whole image atomically; false when it could not be written (the old file is then kept).
   bool save(const std::filesystem::path& file) const;
 
+  // The whole image and its three areas, as views into it.
   std::span<std::uint8_t, size> bytes() { return bytes_; }
   std::span<const std::uint8_t, size> bytes() const { return bytes_; }
   std::span<std::uint8_t, textAreaSize> textArea() { return bytes().subspan<textAreaOffset, textAreaSize>(); }

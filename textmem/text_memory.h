@@ -8,6 +8,7 @@
 
 namespace lumivox {
 
+// Slots 0 to 50.
 inline constexpr int slotCount = 51;
 // Bytes of the display's text area; every slot costs its length plus one separator.
 inline constexpr std::int64_t textCapacity = 6912;

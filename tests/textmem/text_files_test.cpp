@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/textmem/test_support.h"
 
 namespace lumivox {
@@ -172,6 +174,33 @@ TEST(TeRet, ABareCarriageReturnLosesNoText) {
   EXPECT_EQ(slots[0], bytesOf("ab"));
   EXPECT_EQ(slots[1], bytesOf("cd"));
   EXPECT_EQ(slots[2], Bytes(53, 'z'));
+}
+
+std::size_t totalLength(const Slots& slots) {
+  std::size_t total = 0;
+  for (const auto& slot : slots) total += slot.size();
+  return total;
+}
+
+// Arbitrary bytes, rich in separators and line feeds, never read out of bounds (the sanitizers watch) and
+// never yield more text than the file holds.
+TEST(TextFileReaders, TakeArbitraryBytes) {
+  std::mt19937 random(2004);
+  const std::uint8_t alphabet[] = {cr, 0x0A, 0x7B, 0xE4, 0x00, 'a'};
+  for (int round = 0; round < 2000; ++round) {
+    Bytes file(random() % 200);
+    for (auto& byte : file) byte = alphabet[random() % std::size(alphabet)];
+    const auto tsp = parseTextMemoryFile(file);
+    EXPECT_EQ(tsp.slots.has_value(), !file.empty() && file.front() == cr);
+    if (tsp.slots) {
+      EXPECT_LT(totalLength(*tsp.slots), file.size());
+    }
+    const Slots teRet = parseTeRet(file);
+    EXPECT_LE(totalLength(teRet), file.size());
+    if (file.size() <= 51) {
+      EXPECT_EQ(teRet, Slots{});
+    }
+  }
 }
 
 TEST(TeRet, MissingFileGivesEmptySlots) {
