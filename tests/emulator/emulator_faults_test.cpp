@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "emulator/display_emulator.h"
+#include "sign_session.h"
+
+namespace lumivox {
+namespace {
+
+using test::SignSession;
+
+constexpr std::uint8_t wake = 170;
+constexpr std::uint8_t statusQuery = 165;
+const Bytes statusReply{0, 80, 25, 'L', 'X'};
+const Bytes columnCount80Header{0, 0, 80, 0, 1, 0, 0, 0, 188, 0, 4, 0, 12, 29};
+
+Fault fault(FaultKind kind, int skip = 0, bool persistent = false) {
+  Fault f = Fault::of(kind);
+  f.skip = skip;
+  f.persistent = persistent;
+  return f;
+}
+
+Bytes readReply(SignSession& session) {
+  if (session.exchange({wake}) != Bytes{'O'}) return {};
+  return session.exchange({'S'});
+}
+
+TEST(EmulatorFaults, OneShotSilenceSwallowsOneAnswer) {
+  SignSession session;
+  session.sign.injectFault(fault(FaultKind::Silence));
+  EXPECT_EQ(session.exchange({statusQuery}), Bytes{});
+  EXPECT_EQ(session.exchange({statusQuery}), statusReply);
+}
+
+TEST(EmulatorFaults, PersistentSilenceAfterSkippedOccasionsLastsUntilCleared) {
+  SignSession session;
+  session.sign.injectFault(fault(FaultKind::Silence, 1, true));
+  EXPECT_EQ(session.exchange({statusQuery}), statusReply);
+  EXPECT_EQ(session.exchange({statusQuery}), Bytes{});
+  EXPECT_EQ(session.exchange({wake}), Bytes{});
+  EXPECT_EQ(session.exchange({statusQuery}), Bytes{});
+  session.sign.clearFaults();
+  session.wait(1'000'000);
+  EXPECT_EQ(session.exchange({statusQuery}), statusReply);
+}
+
+TEST(EmulatorFaults, WrongWakeAnswer) {
+  SignSession session;
+  Fault wrong = fault(FaultKind::WrongWakeAnswer);
+  wrong.value = 'Q';
+  session.sign.injectFault(wrong);
+  EXPECT_EQ(session.exchange({wake}), Bytes{'Q'});
+  session.wait(1'000'000);
+  EXPECT_EQ(session.exchange({wake}), Bytes{'O'});
+}
+
+TEST(EmulatorFaults, CorruptHeaderEchoChangesExactlyOneByte) {
+  SignSession session;
+  Fault corrupt = fault(FaultKind::CorruptHeaderEcho);
+  corrupt.index = 8;
+  corrupt.value = 0x01;
+  session.sign.injectFault(corrupt);
+  ASSERT_EQ(session.exchange({wake}), Bytes{'O'});
+  session.send({'E'});
+  Bytes expected = columnCount80Header;
+  expected[8] = 189;
+  EXPECT_EQ(session.exchange(columnCount80Header), expected);
+}
+
+TEST(EmulatorFaults, MissingBlockEchoOnTheSecondGoAhead) {
+  SignSession session;
+  session.sign.injectFault(fault(FaultKind::MissingBlockEcho, 1));
+  const Bytes header{26, 229, 0, 0, 27, 0, 0, 0, 160, 0, 4, 0, 12, 202};
+  ASSERT_EQ(session.exchange({wake}), Bytes{'O'});
+  session.send({'E'});
+  ASSERT_EQ(session.exchange(header), header);
+  EXPECT_EQ(session.exchange({'B'}), Bytes{'B'});
+  session.send(Bytes(256, 255));
+  EXPECT_EQ(session.exchange({'B'}), Bytes{});
+}
+
+class ShortRead : public testing::TestWithParam<int> {};
+
+TEST_P(ShortRead, SendsOnlyTheFirstBytesOfTheReply) {
+  SignSession session;
+  Fault shortRead = fault(FaultKind::ShortRead);
+  shortRead.count = GetParam();
+  session.sign.injectFault(shortRead);
+  const Bytes reply = readReply(session);
+  ASSERT_EQ(reply.size(), static_cast<std::size_t>(GetParam()));
+  const auto imageBytes = static_cast<std::ptrdiff_t>(std::min(GetParam(), 7424));
+  EXPECT_EQ(Bytes(reply.begin(), reply.begin() + imageBytes),
+            Bytes(session.sign.image().begin(), session.sign.image().begin() + imageBytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortRead, testing::Values(7426, 7425, 7424, 100, 0));
+
+TEST(EmulatorFaults, WrongXorByte) {
+  SignSession session;
+  session.sign.injectFault(fault(FaultKind::WrongXor));
+  const Bytes reply = readReply(session);
+  ASSERT_EQ(reply.size(), 7427u);
+  std::uint8_t check = 0;
+  for (std::size_t i = 0; i < 7424; ++i) check ^= reply[i];
+  EXPECT_EQ(reply[7424], static_cast<std::uint8_t>(check ^ 0xFF));
+}
+
+TEST(EmulatorFaults, ExtraBytesFollowTheAnswer) {
+  SignSession session;
+  session.sign.injectFault(fault(FaultKind::ExtraBytes));
+  Bytes expected = statusReply;
+  expected.insert(expected.end(), {0x55, 0x55, 0x55});
+  EXPECT_EQ(session.exchange({statusQuery}), expected);
+}
+
+TEST(EmulatorFaults, FloodNeverStopsUntilCleared) {
+  SignSession session;
+  session.sign.injectFault(fault(FaultKind::Flood));
+  const Bytes received = session.exchange({statusQuery});  // collect stops at its byte limit
+  ASSERT_EQ(received.size(), 100'000u);
+  EXPECT_EQ(Bytes(received.begin(), received.begin() + 5), statusReply);
+  EXPECT_EQ(Bytes(received.begin() + 5, received.end()), Bytes(100'000 - 5, 0x55));
+  EXPECT_TRUE(session.sign.nextOutputMicros().has_value());
+  session.sign.clearFaults();
+  EXPECT_FALSE(session.sign.nextOutputMicros().has_value());
+}
+
+TEST(EmulatorFaults, LateAnswerStartsAfterTheDelay) {
+  SignSession session;
+  Fault late = fault(FaultKind::LateAnswer);
+  late.delayMicros = 1'200'000;
+  session.sign.injectFault(late);
+  const double characterMicros = lumivox::characterMicros(session.line);
+  session.send({statusQuery});
+  const std::int64_t onTimeMicros = std::llround(characterMicros) + 1'000 + std::llround(characterMicros);
+  EXPECT_EQ(session.sign.nextOutputMicros(), onTimeMicros + 1'200'000);
+  EXPECT_EQ(session.collect(), statusReply);
+}
+
+TEST(EmulatorFaults, LineVanishesAtTheNextExchange) {
+  SignSession session;
+  session.sign.injectFault(fault(FaultKind::LineVanishes, 1));
+  EXPECT_EQ(session.exchange({statusQuery}), statusReply);
+  EXPECT_FALSE(session.sign.lineVanished());
+  EXPECT_EQ(session.exchange({wake}), Bytes{});
+  EXPECT_TRUE(session.sign.lineVanished());
+  EXPECT_EQ(session.exchange({statusQuery}), Bytes{});
+  session.sign.clearFaults();
+  EXPECT_EQ(session.exchange({statusQuery}), statusReply);
+}
+
+}  // namespace
+}  // namespace lumivox
