@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace lumivox {
 namespace {
 
@@ -17,7 +19,12 @@ TEST_P(TermiosRoundTrip, SettingsReadBackAsApplied) {
 INSTANTIATE_TEST_SUITE_P(Cases, TermiosRoundTrip,
                          testing::Values(LineSettings{19200, 'N', 8, 2}, LineSettings{19200, 'E', 8, 2},
                                          LineSettings{9600, 'O', 7, 1}, LineSettings{115200, 'N', 5, 1},
-                                         LineSettings{300, 'E', 6, 2}));
+                                         LineSettings{300, 'E', 6, 2}),
+                         [](const auto& info) {
+                           const LineSettings& s = info.param;
+                           return std::to_string(s.baud) + s.parity + std::to_string(s.dataBits) +
+                                  std::to_string(s.stopBits);
+                         });
 
 TEST(TermiosSettings, UnknownSpeedIsRefusedAndReadsAsZeroBaud) {
   termios attributes{};
