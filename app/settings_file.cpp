@@ -60,13 +60,15 @@ bool SettingsFile::writeNumber(int record, std::int32_t value) {
 
 std::string SettingsFile::readText(int record, std::size_t width) const {
   const auto bytes = readRecord(record);
-  return std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(width, 4)));
+  std::string text;
+  for (std::size_t i = 0; i < width && i < bytes.size(); ++i) text.push_back(static_cast<char>(bytes[i]));
+  return text;
 }
 
 bool SettingsFile::writeText(int record, const std::string& text, std::size_t width) {
   auto bytes = readRecord(record);
-  const std::string fixed = fixedText(text, std::min<std::size_t>(width, 4));
-  std::copy(fixed.begin(), fixed.end(), bytes.begin());
+  const std::string fixed = fixedText(text, width);
+  for (std::size_t i = 0; i < fixed.size() && i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(fixed[i]);
   return writeRecord(record, bytes);
 }
 

@@ -26,8 +26,9 @@ class Host {
 
   // Monotonic clock; link ticks are its milliseconds.
   virtual std::int64_t monotonicMicros() = 0;
-  // Lets the window system run and sleeps until input arrives or maxWaitMicros have passed, never longer.
-  virtual void yield(std::int64_t maxWaitMicros) = 0;
+  // Lets the window system run and sleeps until input arrives (unless wakeOnInput is false) or maxWaitMicros
+  // have passed, never longer.
+  virtual void yield(std::int64_t maxWaitMicros, bool wakeOnInput) = 0;
   virtual WallTime wallClock() = 0;
 
   // Texts are UTF-8 and shown exactly as given, blanks included.

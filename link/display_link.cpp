@@ -14,6 +14,9 @@ constexpr int HeaderEchoLimitTicks = 100;
 constexpr int ReadWakeLimitTicks = 100;
 constexpr int ReadSettleTicks = 10;
 constexpr int ReadQuietLimitTicks = 10;
+// After a chunk of a memory read, let bytes gather this long before looking again: far below the quiet limit,
+// and it spares the processor a wake-up for every few bytes.
+constexpr std::int64_t ReadGatherMicros = 4000;
 constexpr int CountdownStart = 6;
 // The countdown follows the wall clock's seconds; this is how often it looks.
 constexpr std::int64_t CountdownPollMicros = 20'000;
@@ -38,6 +41,7 @@ DisplayLink::DisplayLink(SerialPort& port, Host& host) : port_(port), host_(host
 void DisplayLink::openDisplayPort(int portNumber, const std::string& settingsText) {
   if (waiting_) return;
   port_.close();
+  if (const auto line = parseSettingsText(settingsText)) characterMicros_ = characterMicros(*line);
   port_.open(portNumber, settingsText);
 }
 
@@ -61,12 +65,17 @@ std::int64_t DisplayLink::tickCount() const {
   return (host_.monotonicMicros() - tickZeroMicros_) / MicrosPerTick;
 }
 
-void DisplayLink::yieldOnce(std::int64_t maxWaitMicros) {
+void DisplayLink::yieldOnce(std::int64_t maxWaitMicros, bool wakeOnInput) {
   WaitingMark mark(waiting_);
-  host_.yield(std::max<std::int64_t>(maxWaitMicros, 1));
+  host_.yield(std::max<std::int64_t>(maxWaitMicros, 1), wakeOnInput);
+}
+
+void DisplayLink::waitForLineFree() {
+  while (host_.monotonicMicros() < lineFreeMicros_) yieldOnce(lineFreeMicros_ - host_.monotonicMicros());
 }
 
 void DisplayLink::waitTicks(int limitTicks, const std::function<bool()>& done) {
+  waitForLineFree();
   setTimer(true);
   resetTicks();
   // tickCount exceeds the limit once (limit + 1) whole ticks have passed; nothing else needs waking up for.
@@ -82,7 +91,11 @@ void DisplayLink::pauseTicks(int n) {
 
 void DisplayLink::discardInput() { port_.takeAll(); }
 
-bool DisplayLink::send(const Bytes& bytes) { return port_.write(bytes); }
+bool DisplayLink::send(const Bytes& bytes) {
+  const std::int64_t start = std::max(host_.monotonicMicros(), lineFreeMicros_);
+  lineFreeMicros_ = start + static_cast<std::int64_t>(static_cast<double>(bytes.size()) * characterMicros_ + 0.5);
+  return port_.write(bytes);
+}
 
 bool DisplayLink::wakeDisplay(int limitTicks, bool resend) {
   if (waiting_) return false;
@@ -170,6 +183,7 @@ std::optional<Bytes> DisplayLink::readDisplayMemory(const ReadProgress& progress
                        chunk.begin() + static_cast<std::ptrdiff_t>(std::min(room, chunk.size())));
       resetTicks();
       if (progress) progress(rxBuffer_.size());
+      if (rxBuffer_.size() < ReadCompleteBytes) yieldOnce(ReadGatherMicros, false);
       continue;
     }
     if (tickCount() > ReadQuietLimitTicks) {

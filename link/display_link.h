@@ -7,6 +7,7 @@
 
 #include "common/bytes.h"
 #include "common/host.h"
+#include "link/line_settings.h"
 #include "link/serial_port.h"
 #include "link/wire.h"
 
@@ -50,7 +51,8 @@ class DisplayLink {
   void resetTicks();
   // Ticks since the last reset, frozen while the timer is off.
   std::int64_t tickCount() const;
-  // Waits until done() holds or tickCount > limitTicks, counting from 0.
+  // Waits until done() holds or tickCount > limitTicks, counting from 0 once the bytes sent so far have left
+  // the line: the limits measure the display's reaction, not our own transmission.
   void waitTicks(int limitTicks, const std::function<bool()>& done);
 
   const Bytes& rxBuffer() const { return rxBuffer_; }
@@ -64,7 +66,8 @@ class DisplayLink {
   Host& host() { return host_; }
 
  private:
-  void yieldOnce(std::int64_t maxWaitMicros);
+  void yieldOnce(std::int64_t maxWaitMicros, bool wakeOnInput = true);
+  void waitForLineFree();
 
   SerialPort& port_;
   Host& host_;
@@ -73,6 +76,8 @@ class DisplayLink {
   bool waiting_ = false;
   std::int64_t tickZeroMicros_ = 0;
   std::int64_t frozenTicks_ = 0;
+  double characterMicros_ = characterMicros(LineSettings{});
+  std::int64_t lineFreeMicros_ = 0;
 };
 
 }  // namespace lumivox

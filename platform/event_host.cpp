@@ -10,8 +10,8 @@ EventHost::EventHost(QObject* parent) : QObject(parent) { clock_.start(); }
 
 std::int64_t EventHost::monotonicMicros() { return clock_.nsecsElapsed() / 1000; }
 
-void EventHost::yield(std::int64_t maxWaitMicros) {
-  if (wokenEarly_) {
+void EventHost::yield(std::int64_t maxWaitMicros, bool wakeOnInput) {
+  if (wokenEarly_ && wakeOnInput) {
     // Input came while we were busy: look at it before sleeping, but let the window system run first.
     wokenEarly_ = false;
     QCoreApplication::processEvents();
@@ -24,7 +24,7 @@ void EventHost::yield(std::int64_t maxWaitMicros) {
   connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
   // Whole milliseconds are what the timer can do; rounding up never wakes before the deadline.
   timer.start(static_cast<int>((maxWaitMicros + 999) / 1000));
-  waitLoop_ = &loop;
+  waitLoop_ = wakeOnInput ? &loop : nullptr;
   loop.exec();
   waitLoop_ = nullptr;
 }

@@ -16,7 +16,7 @@ class EventHost : public QObject, public Host {
   explicit EventHost(QObject* parent = nullptr);
 
   std::int64_t monotonicMicros() override;
-  void yield(std::int64_t maxWaitMicros) override;
+  void yield(std::int64_t maxWaitMicros, bool wakeOnInput) override;
   WallTime wallClock() override;
 
  public slots:

@@ -10,6 +10,9 @@ namespace {
 using testing::LinkFixture;
 using testing::ScriptedPort;
 
+// One byte at 19200 baud with 8 data bits, no parity and 2 stop bits.
+constexpr std::int64_t WakeByteMicros = 573;
+
 // A well-behaved display for writes: "O" to the wake byte, echoes of header and go-ahead letters.
 void echoingDisplay(const Bytes& written, ScriptedPort& port) {
   if (written == Bytes{WakeByte}) port.answer({'O'});
@@ -41,8 +44,9 @@ TEST(WakeDisplay, SilentDisplayGetsThreeWaits) {
     const auto start = f.host.nowMicros;
     EXPECT_FALSE(f.link.wakeDisplay(c.limit, c.resend));
     EXPECT_EQ(f.wakeBytesSent(), c.wakeBytes);
-    // Each wait ends when the count exceeds the limit: (limit + 1) whole ticks.
-    EXPECT_EQ(f.host.nowMicros - start, 3 * (c.limit + 1) * 1000) << c.limit;
+    // Each wait ends when the count exceeds the limit: (limit + 1) whole ticks, counted once the wake byte
+    // has left the line.
+    EXPECT_EQ(f.host.nowMicros - start, 3 * (c.limit + 1) * 1000 + c.wakeBytes * WakeByteMicros) << c.limit;
   }
 }
 
@@ -83,6 +87,22 @@ TEST(WriteMemoryBlock, SendsHeaderAndBlocksAfterEchoes) {
                                        Bytes(data.begin() + 256, data.end())};
   EXPECT_EQ(f.port.writes, expected);
   EXPECT_EQ(progress, (std::vector<std::size_t>{1, 2}));
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
+TEST(WriteMemoryBlock, EchoWaitsCountFromTheEndOfOurOwnTransmission) {
+  // 256 data bytes and the go-ahead take 147 ms on the line, far more than the 10 ticks of a graphic send;
+  // the display echoes 2 ms after the go-ahead has reached it.
+  LinkFixture f;
+  f.port.responder = [](const Bytes& w, ScriptedPort& p) {
+    if (w == Bytes{BlockGoAhead}) {
+      const bool afterBlock = p.writes.size() > 4;
+      p.answer({BlockGoAhead}, (afterBlock ? 257 : 1) * WakeByteMicros + 2000);
+    } else {
+      echoingDisplay(w, p);
+    }
+  };
+  EXPECT_TRUE(f.link.writeMemoryBlock(GraphicAreaAddress, Bytes(1024, 7), 1000, 1, 10));
   EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -131,7 +151,7 @@ TEST(WriteMemoryBlock, SilentDisplayGivesUpAfterThreeLongWaits) {
   LinkFixture f;
   const auto start = f.host.nowMicros;
   EXPECT_FALSE(f.link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), 1000, 10, 100));
-  EXPECT_EQ(f.host.nowMicros - start, 3 * 1001 * 1000);
+  EXPECT_EQ(f.host.nowMicros - start, 3 * 1001 * 1000 + WakeByteMicros);
   EXPECT_EQ(f.port.writes.size(), 1u);
 }
 
@@ -184,7 +204,7 @@ TEST(ReadDisplayMemory, SilentDisplayGetsThreeWakeBytes) {
   const auto start = f.host.nowMicros;
   EXPECT_FALSE(f.link.readDisplayMemory());
   EXPECT_EQ(f.wakeBytesSent(), 3);
-  EXPECT_EQ(f.host.nowMicros - start, 3 * 101 * 1000);
+  EXPECT_EQ(f.host.nowMicros - start, 3 * 101 * 1000 + 3 * WakeByteMicros);
   EXPECT_EQ(f.errorBoxes(), 1u);
 }
 

@@ -5,10 +5,10 @@
 
 namespace lumivox::testing {
 
-void VirtualHost::yield(std::int64_t maxWaitMicros) {
+void VirtualHost::yield(std::int64_t maxWaitMicros, bool wakeOnInput) {
   ++yields;
   std::int64_t target = nowMicros + std::max<std::int64_t>(maxWaitMicros, 1);
-  if (nextInputMicros) {
+  if (wakeOnInput && nextInputMicros) {
     if (auto due = nextInputMicros(); due && *due > nowMicros) target = std::min(target, *due);
   }
   nowMicros = target;

@@ -23,7 +23,7 @@ class VirtualHost : public Host {
   };
 
   std::int64_t monotonicMicros() override { return nowMicros; }
-  void yield(std::int64_t maxWaitMicros) override;
+  void yield(std::int64_t maxWaitMicros, bool wakeOnInput) override;
   WallTime wallClock() override;
   void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;

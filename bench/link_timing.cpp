@@ -1,0 +1,66 @@
+// Times the link's long exchanges against a sign on a device (normally lumivox-emu) and the processor time the
+// program spends while it waits. Usage: link_timing DEVICE
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+
+#include "cli/console_host.h"
+#include "link/display_link.h"
+#include "link/wire.h"
+#include "platform/qt_serial_port.h"
+
+using namespace lumivox;
+
+namespace {
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+template <typename F>
+void measure(const char* name, double expectedSeconds, F&& exchange) {
+  const double cpuBefore = cpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  const bool ok = exchange();
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpu = cpuSeconds() - cpuBefore;
+  std::printf("%-28s %s  wall %.3f s  expected %.3f s  (%+.2f %%)  cpu %.1f %% of wall\n", name, ok ? "ok  " : "FAIL",
+              wall, expectedSeconds, (wall / expectedSeconds - 1) * 100, cpu / wall * 100);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: link_timing DEVICE\n");
+    return 2;
+  }
+  PortMap map;
+  map.set(1, argv[1]);
+  ConsoleHost host;
+  QtSerialPort port(map);
+  QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
+  DisplayLink link(port, host);
+  link.openDisplayPort(1, "19200,N,8,2");
+
+  const double byteSeconds = 11.0 / 19200;
+  // Wake answer, the settle pause of 11 ticks, then 7,427 bytes on the line.
+  measure("read 7,427 bytes", 2 * byteSeconds + 0.011 + 7427 * byteSeconds,
+          [&] { return link.readDisplayMemory().has_value(); });
+  // Wake, pause 11, command pause 11, header and echo, then 27 blocks each with go-ahead, echo and 256 bytes.
+  const double writeExpected =
+      2 * byteSeconds + 0.011 + byteSeconds + 0.011 + 28 * byteSeconds + 27 * (2 * byteSeconds + 256 * byteSeconds);
+  measure("write 6,912 bytes", writeExpected, [&] {
+    return link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), 1000, 10, 100);
+  });
+  measure("five-second countdown", 4.5, [&] {
+    link.waitCountdown();
+    return true;
+  });
+  return 0;
+}
