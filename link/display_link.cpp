@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/atomic_file.h"
 #include "link/link_texts.h"
 
 namespace lumivox {
@@ -201,6 +202,13 @@ std::optional<Bytes> DisplayLink::readDisplayMemory(const ReadProgress& progress
     return std::nullopt;
   }
   return Bytes(rxBuffer_.begin(), rxBuffer_.begin() + static_cast<std::ptrdiff_t>(MemoryImageSize));
+}
+
+std::optional<Bytes> DisplayLink::readDisplayMemoryToFile(const std::filesystem::path& imageFile,
+                                                          const ReadProgress& progress) {
+  auto image = readDisplayMemory(progress);
+  if (image && !writeFileAtomically(imageFile, *image)) return std::nullopt;
+  return image;
 }
 
 void DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ class DisplayLink {
                         const BlockProgress& progress = {});
   // Reads the whole display memory (7,424 bytes) and checks its XOR byte; nullopt and the error box on failure.
   std::optional<Bytes> readDisplayMemory(const ReadProgress& progress = {});
+  // readDisplayMemory that replaces the image file, atomically, only when the read passed its checks: a failed
+  // read keeps the file and with it the operator's timers and graphics.
+  std::optional<Bytes> readDisplayMemoryToFile(const std::filesystem::path& imageFile, const ReadProgress& progress = {});
   // Sends the status query and waits until at least minBytes are buffered or tickCount > limitTicks;
   // the answer is left in rxBuffer. The caller switches the timer on before.
   void queryDisplayStatus(int minBytes, int limitTicks);

@@ -1,6 +1,11 @@
 #include "link/display_link.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "link/read_progress.h"
 
 #include "tests/link/link_fixture.h"
 
@@ -196,6 +201,54 @@ TEST(ReadDisplayMemory, FailsOnIncompleteOrWrongAnswers) {
     };
     EXPECT_FALSE(f.link.readDisplayMemory()) << c.name;
     EXPECT_EQ(f.errorBoxes(), 1u) << c.name;
+  }
+}
+
+TEST(ReadDisplayMemory, ImageFileIsReplacedOnlyAfterAGoodRead) {
+  const auto path = std::filesystem::temp_directory_path() / ("anzeige-" + std::to_string(::getpid()) + ".dat");
+  const std::string earlier = "timers and graphics of the last good read";
+  { std::ofstream(path, std::ios::binary) << earlier; }
+  auto content = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+
+  LinkFixture failing;
+  failing.port.responder = [](const Bytes& w, ScriptedPort& p) {
+    if (w == Bytes{WakeByte}) p.answer({'O'});
+    if (w == Bytes{ReadCommand}) p.answer(memoryReply(patternImage(), 2, true), 5000);
+  };
+  EXPECT_FALSE(failing.link.readDisplayMemoryToFile(path));
+  EXPECT_EQ(content(), earlier);
+
+  LinkFixture good;
+  good.port.responder = [](const Bytes& w, ScriptedPort& p) {
+    if (w == Bytes{WakeByte}) p.answer({'O'});
+    if (w == Bytes{ReadCommand}) p.answer(memoryReply(patternImage(), 2), 5000);
+  };
+  EXPECT_TRUE(good.link.readDisplayMemoryToFile(path));
+  const Bytes image = patternImage();
+  EXPECT_EQ(content(), std::string(image.begin(), image.end()));
+  std::filesystem::remove(path);
+}
+
+TEST(ReadProgressSegment, RunsFromRedToGreenOverTheScaledBar) {
+  struct Case {
+    std::size_t n;
+    int previousX;
+    ProgressSegment expected;
+  } cases[] = {
+      {0, 0, {0, 0, {255, 0, 0}}},
+      {256, 0, {0, 11, {246, 9, 0}}},
+      {3456, 100, {100, 150, {127, 128, 0}}},
+      {6912, 250, {250, 300, {0, 255, 0}}},
+      {7427, 300, {300, 322, {0, 255, 0}}},
+  };
+  for (const auto& c : cases) {
+    const auto segment = readProgressSegment(c.n, 300, c.previousX);
+    EXPECT_EQ(segment.x0, c.expected.x0) << c.n;
+    EXPECT_EQ(segment.x1, c.expected.x1) << c.n;
+    EXPECT_EQ(segment.color, c.expected.color) << c.n;
   }
 }
 
