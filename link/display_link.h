@@ -60,7 +60,6 @@ class DisplayLink {
   void waitTicks(int limitTicks, const std::function<bool()>& done);
 
   const Bytes& rxBuffer() const { return rxBuffer_; }
-  void setRxBuffer(Bytes bytes) { rxBuffer_ = std::move(bytes); }
   void discardInput();
   bool send(const Bytes& bytes);
 

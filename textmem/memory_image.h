@@ -7,19 +7,21 @@
 #include <span>
 #include <string_view>
 
+#include "link/wire.h"
+
 namespace lumivox {
 
 // The PC's mirror of the display memory 0xA000..0xBCFF, kept in "anzeige.dat" at the same offsets.
 class MemoryImage {
  public:
-  static constexpr std::size_t size = 7424;
+  static constexpr std::size_t size = MemoryImageSize;
   static constexpr std::size_t textAreaOffset = 0;
   static constexpr std::size_t textAreaSize = 6912;
-  static constexpr std::size_t graphicAreaOffset = 6912;
+  static constexpr std::size_t graphicAreaOffset = GraphicAreaAddress - MemoryBaseAddress;
   static constexpr std::size_t graphicAreaSize = 256;
-  static constexpr std::size_t parameterBlockOffset = 7168;
+  static constexpr std::size_t parameterBlockOffset = ParameterBlockAddress - MemoryBaseAddress;
   static constexpr std::size_t parameterBlockSize = 256;
-  static constexpr std::uint16_t displayAddress = 0xA000;
+  static constexpr std::uint16_t displayAddress = MemoryBaseAddress;
   static constexpr std::string_view fileName = "anzeige.dat";
 
   // All bytes 0, as a missing or empty "anzeige.dat" reads.
