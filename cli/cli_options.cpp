@@ -53,7 +53,7 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
       const auto bits = numberOf(args[++i]);
       if (!bits || (*bits != 1 && *bits != 2)) return fail("--stop-bits erwartet 1 oder 2");
       options.stopBitsText = args[i];
-    } else if (arg.rfind("--", 0) == 0) {
+    } else if (arg.rfind("--", 0) == 0 && options.command.empty()) {
       return fail("Unbekannte Option " + arg);
     } else if (options.command.empty()) {
       options.command = arg;

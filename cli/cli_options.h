@@ -18,6 +18,7 @@ struct CliOptions {
   std::string stopBitsText = "2";
   bool json = false;
   std::string command;
+  // The command's own words and options, in the order given; the command reads them.
   std::vector<std::string> arguments;
 };
 
