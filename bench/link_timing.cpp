@@ -52,9 +52,10 @@ int main(int argc, char** argv) {
   // Wake answer, the settle pause of 11 ticks, then 7,427 bytes on the line.
   measure("read 7,427 bytes", 2 * byteSeconds + 0.011 + 7427 * byteSeconds,
           [&] { return link.readDisplayMemory().has_value(); });
-  // Wake, pause 11, command pause 11, header and echo, then 27 blocks each with go-ahead, echo and 256 bytes.
-  const double writeExpected =
-      2 * byteSeconds + 0.011 + byteSeconds + 0.011 + 28 * byteSeconds + 27 * (2 * byteSeconds + 256 * byteSeconds);
+  // Wake, pause 11, command pause 11, header and echo, then 27 blocks each with go-ahead, echo and 256 bytes;
+  // the call returns once the last block is handed to the driver, while it is still on the line.
+  const double writeExpected = 2 * byteSeconds + 0.011 + byteSeconds + 0.011 + 28 * byteSeconds +
+                               27 * (2 * byteSeconds + 256 * byteSeconds) - 256 * byteSeconds;
   measure("write 6,912 bytes", writeExpected, [&] {
     return link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), 1000, 10, 100);
   });

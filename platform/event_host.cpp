@@ -2,9 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace lumivox {
+
+namespace {
+// Longest stretch the window system goes without a look during a wait that ignores input.
+constexpr std::int64_t MaxSleepSliceMicros = 10'000;
+}  // namespace
 
 EventHost::EventHost(QObject* parent) : QObject(parent) { clock_.start(); }
 
@@ -15,6 +23,16 @@ void EventHost::yield(std::int64_t maxWaitMicros, bool wakeOnInput) {
     // Input came while we were busy: look at it before sleeping, but let the window system run first.
     wokenEarly_ = false;
     QCoreApplication::processEvents();
+    return;
+  }
+  if (!wakeOnInput) {
+    // Nothing is looked at before the deadline: sleep in short slices, so arriving bytes pile up in the driver
+    // and are taken in one read instead of one wake-up each, while the window system still runs between slices.
+    const std::int64_t deadline = monotonicMicros() + maxWaitMicros;
+    for (std::int64_t left = maxWaitMicros; left > 0; left = deadline - monotonicMicros()) {
+      QThread::usleep(static_cast<unsigned long>(std::min<std::int64_t>(left, MaxSleepSliceMicros)));
+      QCoreApplication::processEvents();
+    }
     return;
   }
   QEventLoop loop;
