@@ -1,0 +1,100 @@
+#include "graphics/graphic_fetch.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/atomic_file.h"
+#include "graphics/graphic_set_file.h"
+#include "graphics/graphics_texts.h"
+#include "textmem/file_read.h"
+#include "textmem/memory_image.h"
+
+namespace lumivox {
+
+namespace {
+
+void showFileError(Host& host, const std::string& text) {
+  host.showMessage(text, graphics_texts::FileErrorTitle, MessageIcon::Critical);
+}
+
+std::string nameOf(const std::filesystem::path& file) { return file.filename().string(); }
+
+// A file whose bytes are carried along whole; an absent file has none. nullopt once the operator was told
+// why it cannot be used.
+std::optional<Bytes> readCarriedFile(Host& host, const std::filesystem::path& file) {
+  auto content = readFileUpTo(file, maxGraphicFileBytes);
+  switch (content.status) {
+    case ReadStatus::Complete:
+    case ReadStatus::Missing:
+      return std::move(content.bytes);
+    case ReadStatus::TooLarge:
+      showFileError(host, graphics_texts::fileTooLarge(nameOf(file)));
+      return std::nullopt;
+    case ReadStatus::Unreadable:
+      break;
+  }
+  showFileError(host, graphics_texts::fileNotReadable(nameOf(file)));
+  return std::nullopt;
+}
+
+GraphicSet graphicAreaOf(const Bytes& image) {
+  if (image.size() <= MemoryImage::graphicAreaOffset) return {};
+  return GraphicSet::fromBytes(std::span(image).subspan(MemoryImage::graphicAreaOffset));
+}
+
+// The display's graphic area: from the image file when it holds this run's image, else read from the display.
+std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesystem::path& imageFile,
+                                           const ReadPanel& panel) {
+  if (link.imageFetched) {
+    const auto content = readFileUpTo(imageFile, MemoryImage::size);
+    if (content.status == ReadStatus::Missing || content.status == ReadStatus::Unreadable) {
+      showFileError(link.host(), graphics_texts::fileNotReadable(nameOf(imageFile)));
+      return std::nullopt;
+    }
+    return graphicAreaOf(content.bytes);
+  }
+  if (panel.show) panel.show(graphics_texts::FetchPanelCaption);
+  const auto image = link.readDisplayMemory(panel.progress);
+  if (!image) return std::nullopt;
+  if (!writeFileAtomically(imageFile, *image)) {
+    showFileError(link.host(), graphics_texts::fileNotWritten(nameOf(imageFile)));
+    return std::nullopt;
+  }
+  link.imageFetched = true;
+  return graphicAreaOf(*image);
+}
+
+}  // namespace
+
+bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile,
+                       const std::filesystem::path& referenceFile, const std::filesystem::path& targetFile,
+                       const ReadPanel& panel) {
+  // The files come first, so that a file that cannot be used spares the operator the read.
+  const auto reference = readCarriedFile(link.host(), referenceFile);
+  if (!reference) return false;
+  auto target = readCarriedFile(link.host(), targetFile);
+  if (!target) return false;
+
+  const auto set = fetchGraphicArea(link, imageFile, panel);
+  if (panel.hide) panel.hide();
+  if (!set) return false;
+
+  if (target->size() < reference->size()) target->resize(reference->size(), 0);
+  std::copy(reference->begin(), reference->end(), target->begin());
+  placeGraphicSet(*target, *set);
+  if (!writeFileAtomically(targetFile, *target)) {
+    showFileError(link.host(), graphics_texts::fileNotWritten(nameOf(targetFile)));
+    return false;
+  }
+  return true;
+}
+
+bool fetchGraphics(DisplayLink& link, DataFiles& files, const ReadPanel& panel) {
+  const std::filesystem::path target = files.appPath / fetchedGraphicFileName;
+  if (!fetchGraphicsInto(link, files.imageFile(), files.referenceGraphicFile(), target, panel)) return false;
+  files.graphicDir = files.appPath;
+  files.graphicName = std::string(fetchedGraphicFileName);
+  return true;
+}
+
+}  // namespace lumivox
