@@ -18,4 +18,10 @@ ProgressSegment readProgressSegment(std::size_t bytesReceived, int barWidth, int
   return {previousX, x1, {component(255 - n / 27), component(n / 27), 0}};
 }
 
+ProgressSegment writeProgressSegment(std::size_t block, int barWidth, int previousX) {
+  const long k = static_cast<long>(block);
+  const int x1 = static_cast<int>(std::min<long>(barWidth, static_cast<long>(barWidth) * k / 26));
+  return {previousX, x1, {component(270 - 10 * k), component(12 * k), 0}};
+}
+
 }  // namespace lumivox

@@ -18,4 +18,8 @@ struct ProgressSegment {
 // to green.
 ProgressSegment readProgressSegment(std::size_t bytesReceived, int barWidth, int previousX);
 
+// The segment to draw after block `block` (counted from 1) of a memory write: the bar is full at block 26 and
+// runs from red through orange to green; a later block stays within the bar.
+ProgressSegment writeProgressSegment(std::size_t block, int barWidth, int previousX);
+
 }  // namespace lumivox

@@ -26,6 +26,16 @@ inline constexpr TextMemoryMessage implausibleSlotReference{
     "Unplausibler Speicherbezug !", operatorErrorTitle, MessageIcon::Critical, true};
 inline constexpr TextMemoryMessage memoryFull{"Textspeicher voll !", "Hinweis", MessageIcon::Warning};
 
+inline constexpr TextMemoryMessage tooLongToSend{
+    "Die Texte sind zusammen länger als der Textspeicher der Anzeige (6912 Zeichen) ! "
+    "Bitte kürzen Sie die Texte, es wurde nichts übertragen.",
+    "Hinweis", MessageIcon::Warning};
+inline constexpr TextMemoryMessage textsSent{" Textspeicher wurde übertragen ", " M e l d u n g",
+                                             MessageIcon::Information};
+inline constexpr std::string_view sendCaption = "Texte zur Anzeige übertragen";
+inline constexpr std::string_view fetchCaption = "Textpeicher holen";
+inline constexpr std::string_view fetchedLabel = "Aus Anzeige geladen";
+
 inline constexpr TextMemoryMessage fileNotReadable{
     "Die Datei kann nicht gelesen werden !", errorTitle, MessageIcon::Critical};
 inline constexpr TextMemoryMessage notATextMemoryFile{

@@ -1,0 +1,97 @@
+#include "textmem/text_transfer.h"
+
+#include <string>
+
+#include "textmem/memory_image.h"
+#include "textmem/text_area.h"
+#include "textmem/text_files.h"
+#include "textmem/texts.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr int SendWakeLimitTicks = 1000;
+constexpr int SendCommandPauseTicks = 10;
+constexpr int SendBlockWaitTicks = 100;
+
+void show(Host& host, const TextMemoryMessage& message) {
+  host.showMessage(std::string(message.text), std::string(message.title), message.icon);
+}
+
+// Restores the normal pointer however the send ends.
+struct BusyPointer {
+  explicit BusyPointer(Host& host) : host(host) { host.setBusyPointer(true); }
+  ~BusyPointer() { host.setBusyPointer(false); }
+  Host& host;
+};
+
+}  // namespace
+
+TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::filesystem::path& dataDirectory,
+                          TransferView& view) {
+  ret_rt1(session);
+  BusyPointer pointer(link.host());
+  const std::optional<Bytes> area = buildTextArea(session.memory.slots());
+  if (!area) {
+    show(link.host(), texts::tooLongToSend);
+    return TransferOutcome::Refused;
+  }
+
+  view.showProgressPanel(texts::sendCaption);
+  int barEnd = 0;
+  const bool sent = link.writeMemoryBlock(
+      TextAreaAddress, *area, SendWakeLimitTicks, SendCommandPauseTicks, SendBlockWaitTicks,
+      [&](std::size_t blocksSent, std::size_t blockCount) {
+        const ProgressSegment segment = writeProgressSegment(blocksSent, view.barWidth(), barEnd);
+        barEnd = segment.x1;
+        view.drawProgress(segment, blocksSent, blockCount);
+      });
+  view.hideProgressPanel();
+  if (!sent) return TransferOutcome::Failed;
+
+  // The display has the texts; a local image that cannot follow is reported, the send still counts.
+  if (!writeImageArea(dataDirectory / MemoryImage::fileName, MemoryImage::textAreaOffset, *area)) {
+    show(link.host(), texts::fileNotWritten);
+  }
+  link.waitCountdown();
+  show(link.host(), texts::textsSent);
+  return TransferOutcome::Done;
+}
+
+TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std::filesystem::path& dataDirectory,
+                           TransferView& view) {
+  link.imageFetched = false;
+  view.showProgressPanel(texts::fetchCaption);
+  int barEnd = 0;
+  const std::optional<Bytes> image =
+      link.readDisplayMemoryToFile(dataDirectory / MemoryImage::fileName, [&](std::size_t bytesReceived) {
+        const ProgressSegment segment = readProgressSegment(bytesReceived, view.barWidth(), barEnd);
+        barEnd = segment.x1;
+        view.drawProgress(segment, bytesReceived, ReadCompleteBytes);
+      });
+  if (!image) {
+    view.hideProgressPanel();
+    return TransferOutcome::Failed;
+  }
+  link.imageFetched = true;
+
+  const std::span<const std::uint8_t> area(image->data() + MemoryImage::textAreaOffset, MemoryImage::textAreaSize);
+  TextFileResult read;
+  if (const auto message = writeTexteDte(dataDirectory, area)) {
+    // Without "Texte.dte" the fetched texts are still taken, straight from the image.
+    show(link.host(), *message);
+    read = slotsFromTextArea(area);
+  } else {
+    read = readTextMemoryFile(dataDirectory, texteDteFileName);
+  }
+  view.hideProgressPanel();
+  if (!read.slots) {
+    if (read.message) show(link.host(), *read.message);
+    return TransferOutcome::Failed;
+  }
+  replaceAllSlots(session, std::move(*read.slots));
+  return TransferOutcome::Done;
+}
+
+}  // namespace lumivox
