@@ -1,0 +1,67 @@
+#include "timers/timer_transfer.h"
+
+#include "common/atomic_file.h"
+#include "textmem/memory_image.h"
+#include "timers/parameter_block.h"
+#include "timers/timer_file.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr int sendWakeLimitTicks = 1000;
+constexpr int sendCommandPauseTicks = 1;
+constexpr int sendBlockWaitTicks = 10;
+
+}  // namespace
+
+TimerTable loadTimerTable(const std::filesystem::path& imageFile) {
+  TimerTable table;
+  alte_werte(MemoryImage::load(imageFile).parameterBlock(), table);
+  return table;
+}
+
+bool storeTimerTable(const std::filesystem::path& imageFile, const TimerTable& table, std::uint8_t columnCount) {
+  return writeImageArea(imageFile, MemoryImage::parameterBlockOffset, buildParameterBlock(table, columnCount));
+}
+
+TimerTransferResult sendTimerTable(DisplayLink& link, const TimerTable& table, std::uint8_t columnCount,
+                                   const std::filesystem::path& imageFile) {
+  const ParameterBlock block = buildParameterBlock(table, columnCount);
+  const bool sent = link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()),
+                                          sendWakeLimitTicks, sendCommandPauseTicks, sendBlockWaitTicks);
+  link.setTimer(false);
+  link.host().setBusyPointer(false);
+  if (!sent) return TimerTransferResult::LinkFailed;
+  if (!writeImageArea(imageFile, MemoryImage::parameterBlockOffset, block)) return TimerTransferResult::ImageFileFailed;
+  return TimerTransferResult::Done;
+}
+
+TimerTransferResult fetchTimerTable(DisplayLink& link, const std::filesystem::path& imageFile, TimerTable& table,
+                                    const DisplayLink::ReadProgress& progress) {
+  const auto image = link.readDisplayMemory(progress);
+  if (!image) return TimerTransferResult::LinkFailed;
+  const auto block = std::span(*image).subspan<MemoryImage::parameterBlockOffset, MemoryImage::parameterBlockSize>();
+  alte_werte(block, table);
+  if (!writeFileAtomically(imageFile, *image)) return TimerTransferResult::ImageFileFailed;
+  link.imageFetched = true;
+  return TimerTransferResult::Done;
+}
+
+TimerFileTransfer sendTimerTableFile(DisplayLink& link, const std::filesystem::path& timerFile,
+                                     const std::filesystem::path& imageFile, std::uint8_t columnCount) {
+  TimerTable table = loadTimerTable(imageFile);
+  if (auto message = openTimerTableFile(timerFile, table)) return {std::move(message), std::nullopt};
+  return {std::nullopt, sendTimerTable(link, table, columnCount, imageFile)};
+}
+
+TimerFileTransfer fetchTimerTableFile(DisplayLink& link, const std::filesystem::path& imageFile,
+                                      const std::filesystem::path& timerFile,
+                                      const DisplayLink::ReadProgress& progress) {
+  TimerTable table;
+  const TimerTransferResult result = fetchTimerTable(link, imageFile, table, progress);
+  if (result == TimerTransferResult::LinkFailed) return {std::nullopt, result};
+  return {saveTimerTableFile(timerFile, table), result};
+}
+
+}  // namespace lumivox

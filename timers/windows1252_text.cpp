@@ -1,0 +1,77 @@
+#include "timers/windows1252_text.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "textmem/char_maps.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr char unknown = '?';
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Reads the character at `at` and moves past it; for a broken sequence nothing, and only its first byte is passed.
+std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<std::uint8_t>(text[at++]);
+  if (lead < 0x80) return lead;
+  std::size_t more = 0;
+  char32_t c = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    more = 1;
+    c = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    more = 2;
+    c = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    more = 3;
+    c = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  const std::size_t start = at;
+  for (std::size_t i = 0; i < more; ++i) {
+    if (at >= text.size() || (static_cast<std::uint8_t>(text[at]) & 0xC0) != 0x80) {
+      at = start;
+      return std::nullopt;
+    }
+    c = c << 6 | (static_cast<std::uint8_t>(text[at++]) & 0x3F);
+  }
+  return c;
+}
+
+}  // namespace
+
+std::string utf8FromWindows1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (const char byte : bytes) appendUtf8(out, windows1252ToUnicode(static_cast<std::uint8_t>(byte)));
+  return out;
+}
+
+std::string windows1252FromUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::optional<std::uint8_t> byte;
+    if (const auto c = nextCharacter(text, at)) byte = unicodeToWindows1252(*c);
+    out += byte ? static_cast<char>(*byte) : unknown;
+  }
+  return out;
+}
+
+}  // namespace lumivox
