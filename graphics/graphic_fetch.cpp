@@ -6,6 +6,7 @@
 #include "common/atomic_file.h"
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphics_texts.h"
+#include "link/read_progress.h"
 #include "textmem/file_read.h"
 #include "textmem/memory_image.h"
 
@@ -44,7 +45,7 @@ GraphicSet graphicAreaOf(const Bytes& image) {
 
 // The display's graphic area: from the image file when it holds this run's image, else read from the display.
 std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesystem::path& imageFile,
-                                           const ReadPanel& panel) {
+                                           TransferView& view) {
   if (link.imageFetched) {
     const auto content = readFileUpTo(imageFile, MemoryImage::size);
     if (content.status == ReadStatus::Missing || content.status == ReadStatus::Unreadable) {
@@ -53,8 +54,14 @@ std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesys
     }
     return graphicAreaOf(content.bytes);
   }
-  if (panel.show) panel.show(graphics_texts::FetchPanelCaption);
-  const auto image = link.readDisplayMemory(panel.progress);
+  view.showProgressPanel(graphics_texts::FetchPanelCaption);
+  int barEnd = 0;
+  const auto image = link.readDisplayMemory([&](std::size_t bytesReceived) {
+    const ProgressSegment segment = readProgressSegment(bytesReceived, view.barWidth(), barEnd);
+    barEnd = segment.x1;
+    view.drawProgress(segment, bytesReceived, ReadCompleteBytes);
+  });
+  view.hideProgressPanel();
   if (!image) return std::nullopt;
   if (!writeFileAtomically(imageFile, *image)) {
     showFileError(link.host(), graphics_texts::fileNotWritten(nameOf(imageFile)));
@@ -68,15 +75,14 @@ std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesys
 
 bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile,
                        const std::filesystem::path& referenceFile, const std::filesystem::path& targetFile,
-                       const ReadPanel& panel) {
+                       TransferView& view) {
   // The files come first, so that a file that cannot be used spares the operator the read.
   const auto reference = readCarriedFile(link.host(), referenceFile);
   if (!reference) return false;
   auto target = readCarriedFile(link.host(), targetFile);
   if (!target) return false;
 
-  const auto set = fetchGraphicArea(link, imageFile, panel);
-  if (panel.hide) panel.hide();
+  const auto set = fetchGraphicArea(link, imageFile, view);
   if (!set) return false;
 
   if (target->size() < reference->size()) target->resize(reference->size(), 0);
@@ -89,9 +95,9 @@ bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile
   return true;
 }
 
-bool fetchGraphics(DisplayLink& link, DataFiles& files, const ReadPanel& panel) {
+bool fetchGraphics(DisplayLink& link, DataFiles& files, TransferView& view) {
   const std::filesystem::path target = files.appPath / fetchedGraphicFileName;
-  if (!fetchGraphicsInto(link, files.imageFile(), files.referenceGraphicFile(), target, panel)) return false;
+  if (!fetchGraphicsInto(link, files.imageFile(), files.referenceGraphicFile(), target, view)) return false;
   files.graphicDir = files.appPath;
   files.graphicName = std::string(fetchedGraphicFileName);
   return true;

@@ -11,33 +11,21 @@ namespace lumivox {
 namespace {
 
 using testing::countMessages;
-using testing::EmulatedSign;
+using testing::RecordingView;
+using testing::SignAndDataDir;
 using testing::graphicFileBytes;
 using testing::LinkFixture;
 using testing::numbered;
 using testing::readBytes;
 using testing::TempDir;
-using testing::TransferErrorText;
 using testing::writeBytes;
 
 Bytes shippedReference() { return readBytes(LUMIVOX_GRAPHIC_SET_FILE); }
 
 Bytes graphicAreaOf(const Bytes& image) { return Bytes(image.begin() + 6912, image.begin() + 7168); }
 
-// What the window's progress panel went through.
-struct PanelLog {
-  std::vector<std::string> shown;
-  std::vector<std::size_t> progress;
-  int hidden = 0;
-
-  ReadPanel panel() {
-    return {[this](const std::string& caption) { shown.push_back(caption); },
-            [this](std::size_t bytes) { progress.push_back(bytes); }, [this] { ++hidden; }};
-  }
-};
-
 TEST(GraphicFetch, SendThenFetchGivesBackWhatWasSent) {
-  EmulatedSign s;
+  SignAndDataDir s;
   DataFiles files = s.dataFiles();
   const Bytes reference = shippedReference();
   ASSERT_GT(reference.size(), 260u) << "the reference carries the star frames";
@@ -47,39 +35,42 @@ TEST(GraphicFetch, SendThenFetchGivesBackWhatWasSent) {
   std::copy(set.begin(), set.end(), edited.begin() + 4);
   writeBytes(files.graphicFile(), edited);
 
-  ASSERT_EQ(sendGraphics(s.link, files.graphicFile(), files.imageFile()), GraphicSendResult::Sent);
-  s.host.nowMicros += 1'000'000;  // the operator's next click, after the sign has stored the set
-  PanelLog log;
-  ASSERT_TRUE(fetchGraphics(s.link, files, log.panel()));
+  ASSERT_EQ(sendGraphics(s.display.link, files.graphicFile(), files.imageFile()), GraphicSendResult::Sent);
+  s.display.host.nowMicros += 1'000'000;  // the operator's next click, after the sign has stored the set
+  RecordingView view;
+  ASSERT_TRUE(fetchGraphics(s.display.link, files, view));
 
   EXPECT_EQ(files.graphicFile(), s.file("Grafik.dgr"));
   EXPECT_EQ(readBytes(s.file("Grafik.dgr")), edited);
   EXPECT_EQ(readGraphicSetFile(files.graphicFile()), GraphicSet::fromBytes(set));
-  EXPECT_EQ(readBytes(files.imageFile()), s.sign.image());
-  EXPECT_TRUE(s.link.imageFetched);
-  EXPECT_EQ(log.shown, std::vector<std::string>{"Grafikspeicher holen"});
-  ASSERT_FALSE(log.progress.empty());
-  EXPECT_EQ(log.progress.back(), ReadCompleteBytes);
-  EXPECT_EQ(log.hidden, 1);
-  EXPECT_EQ(countMessages(s.host, TransferErrorText), 0u);
+  EXPECT_EQ(readBytes(files.imageFile()), s.display.sign.image());
+  EXPECT_TRUE(s.display.link.imageFetched);
+  EXPECT_EQ(view.captions, std::vector<std::string>{"Grafikspeicher holen"});
+  ASSERT_FALSE(view.progress.empty());
+  EXPECT_EQ(view.progress.back(), ReadCompleteBytes);
+  EXPECT_EQ(view.hidden, 1);
+  EXPECT_EQ(s.display.errorBoxes(), 0u);
 }
 
 TEST(GraphicFetch, TheDisplayIsReadOnlyWhileNoImageWasFetched) {
-  EmulatedSign s;
+  SignAndDataDir s;
   DataFiles files = s.dataFiles();
   const Bytes firstImage = numbered(7424, 3);
   s.loadSignImage(firstImage);
-  ASSERT_TRUE(fetchGraphics(s.link, files));
-  const std::size_t writesAfterFirstFetch = s.port.writes.size();
-  EXPECT_GT(writesAfterFirstFetch, 0u);
+  RecordingView first;
+  ASSERT_TRUE(fetchGraphics(s.display.link, files, first));
+  EXPECT_EQ(first.captions.size(), 1u);
 
-  s.loadSignImage(numbered(7424, 4));  // the sign changes, but the image of this run is used
-  PanelLog log;
-  ASSERT_TRUE(fetchGraphics(s.link, files, log.panel()));
-  EXPECT_EQ(s.port.writes.size(), writesAfterFirstFetch);
-  EXPECT_TRUE(log.shown.empty());
-  const Bytes fetched = readBytes(s.file("Grafik.dgr"));
-  EXPECT_EQ(graphicFileBytes(graphicAreaOf(firstImage)), fetched);
+  // A sign that has changed and would no longer answer: the image of this run is used all the same.
+  s.loadSignImage(numbered(7424, 4));
+  s.display.sign.injectFault({FaultKind::Silence, 0, true});
+  const auto before = s.display.host.nowMicros;
+  RecordingView second;
+  ASSERT_TRUE(fetchGraphics(s.display.link, files, second));
+  EXPECT_EQ(s.display.host.nowMicros, before) << "no exchange with the display";
+  EXPECT_EQ(s.display.errorBoxes(), 0u);
+  EXPECT_TRUE(second.captions.empty());
+  EXPECT_EQ(readBytes(s.file("Grafik.dgr")), graphicFileBytes(graphicAreaOf(firstImage)));
 }
 
 TEST(GraphicFetch, TheSetIsLaidOverTheReferenceAndTheTargetKeepsItsFurtherBytes) {
@@ -115,8 +106,9 @@ TEST(GraphicFetch, TheSetIsLaidOverTheReferenceAndTheTargetKeepsItsFurtherBytes)
     if (c.target) writeBytes(dir.path() / "Grafik.dgr", *c.target);
     f.link.imageFetched = true;
 
+    RecordingView view;
     ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / "anzeige.dat", dir.path() / "orig_gs.dgs",
-                                  dir.path() / "Grafik.dgr"));
+                                  dir.path() / "Grafik.dgr", view));
     EXPECT_EQ(readBytes(dir.path() / "Grafik.dgr"), c.expected);
     EXPECT_TRUE(f.port.writes.empty());
     EXPECT_TRUE(f.host.messages.empty());
@@ -134,8 +126,9 @@ TEST(GraphicFetch, AnImageFileOfAnyLengthGivesWhatItHolds) {
     for (std::size_t i = 0; i < 256 && 6912 + i < length; ++i) expected[i] = image[6912 + i];
     f.link.imageFetched = true;
 
+    RecordingView view;
     ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / "anzeige.dat", dir.path() / "orig_gs.dgs",
-                                  dir.path() / "Grafik.dgr"));
+                                  dir.path() / "Grafik.dgr", view));
     EXPECT_EQ(readBytes(dir.path() / "Grafik.dgr"), graphicFileBytes(expected));
   }
 }
@@ -154,26 +147,26 @@ TEST(GraphicFetch, AFailedReadChangesNoFileAndKeepsTheActiveSet) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EmulatedSign s;
+    SignAndDataDir s;
     DataFiles files = s.dataFiles();
     writeBytes(files.imageFile(), numbered(7424, 1));
     writeBytes(files.referenceGraphicFile(), shippedReference());
     if (c.targetExists) writeBytes(s.file("Grafik.dgr"), numbered(300, 2));
-    s.sign.injectFault(c.fault);
-    PanelLog log;
+    s.display.sign.injectFault(c.fault);
+    RecordingView view;
 
-    EXPECT_FALSE(fetchGraphics(s.link, files, log.panel()));
-    EXPECT_EQ(countMessages(s.host, TransferErrorText), 1u);
-    EXPECT_EQ(s.host.messages.size(), 1u);
+    EXPECT_FALSE(fetchGraphics(s.display.link, files, view));
+    EXPECT_EQ(s.display.errorBoxes(), 1u);
+    EXPECT_EQ(s.display.host.messages.size(), 1u);
     EXPECT_EQ(readBytes(files.imageFile()), numbered(7424, 1));
     EXPECT_EQ(std::filesystem::exists(s.file("Grafik.dgr")), c.targetExists);
     if (c.targetExists) {
       EXPECT_EQ(readBytes(s.file("Grafik.dgr")), numbered(300, 2));
     }
-    EXPECT_FALSE(s.link.imageFetched);
+    EXPECT_FALSE(s.display.link.imageFetched);
     EXPECT_EQ(files.graphicFile(), s.file("VA2000.DGR"));
-    EXPECT_EQ(log.shown.size(), 1u);
-    EXPECT_EQ(log.hidden, 1);
+    EXPECT_EQ(view.captions.size(), 1u);
+    EXPECT_EQ(view.hidden, 1);
   }
 }
 
@@ -206,7 +199,8 @@ TEST(GraphicFetch, UnusableFilesAreReportedBeforeTheDisplayIsRead) {
     c.spoil(dir);
     f.link.imageFetched = c.imageFetched;
 
-    EXPECT_FALSE(fetchGraphics(f.link, files));
+    RecordingView view;
+    EXPECT_FALSE(fetchGraphics(f.link, files, view));
     EXPECT_TRUE(f.port.writes.empty());
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, c.message);
@@ -216,14 +210,15 @@ TEST(GraphicFetch, UnusableFilesAreReportedBeforeTheDisplayIsRead) {
 }
 
 TEST(GraphicFetch, ATargetThatCannotBeWrittenIsReportedAndTheReadImageKept) {
-  EmulatedSign s;
+  SignAndDataDir s;
   s.loadSignImage(numbered(7424, 6));
   const auto target = s.file("no such folder") / "mine.dgr";
-  EXPECT_FALSE(fetchGraphicsInto(s.link, s.file("anzeige.dat"), s.file("orig_gs.dgs"), target));
-  ASSERT_EQ(s.host.messages.size(), 1u);
-  EXPECT_EQ(s.host.messages[0].text, "Die Datei mine.dgr kann nicht geschrieben werden !");
+  RecordingView view;
+  EXPECT_FALSE(fetchGraphicsInto(s.display.link, s.file("anzeige.dat"), s.file("orig_gs.dgs"), target, view));
+  ASSERT_EQ(s.display.host.messages.size(), 1u);
+  EXPECT_EQ(s.display.host.messages[0].text, "Die Datei mine.dgr kann nicht geschrieben werden !");
   EXPECT_EQ(readBytes(s.file("anzeige.dat")), numbered(7424, 6));
-  EXPECT_TRUE(s.link.imageFetched);
+  EXPECT_TRUE(s.display.link.imageFetched);
 }
 
 }  // namespace

@@ -9,14 +9,13 @@ namespace lumivox {
 namespace {
 
 using testing::countMessages;
-using testing::EmulatedSign;
+using testing::SignAndDataDir;
 using testing::graphicFileBytes;
 using testing::LinkFixture;
 using testing::numbered;
 using testing::readBytes;
 using testing::ScriptedPort;
 using testing::TempDir;
-using testing::TransferErrorText;
 using testing::writeBytes;
 
 constexpr const char* SentText = " Grafik wurde übertragen ";
@@ -183,16 +182,16 @@ TEST_F(GraphicSend, AnImageFileThatCannotBeWrittenIsReportedAfterTheTransfer) {
 }
 
 TEST(GraphicSendToEmulator, TheSignStoresTheSetAndTheImageFileFollows) {
-  EmulatedSign s;
+  SignAndDataDir s;
   const Bytes set = numbered(256, 99);
   writeBytes(s.file("VA2000.DGR"), graphicFileBytes(set));
   writeBytes(s.file("anzeige.dat"), Bytes(7424, 0x0D));
 
-  EXPECT_EQ(sendGraphics(s.link, s.file("VA2000.DGR"), s.file("anzeige.dat")), GraphicSendResult::Sent);
+  EXPECT_EQ(sendGraphics(s.display.link, s.file("VA2000.DGR"), s.file("anzeige.dat")), GraphicSendResult::Sent);
   EXPECT_EQ(s.signGraphicArea(), set);
   const Bytes image = readBytes(s.file("anzeige.dat"));
   EXPECT_EQ(Bytes(image.begin() + 6912, image.begin() + 7168), set);
-  EXPECT_EQ(countMessages(s.host, TransferErrorText), 0u);
+  EXPECT_EQ(s.display.errorBoxes(), 0u);
 }
 
 TEST(GraphicSendToEmulator, AFailedSendChangesNoFileAndNothingOnTheSign) {
@@ -207,20 +206,20 @@ TEST(GraphicSendToEmulator, AFailedSendChangesNoFileAndNothingOnTheSign) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EmulatedSign s;
+    SignAndDataDir s;
     const Bytes file = graphicFileBytes(numbered(256, 5), numbered(104, 6));
     writeBytes(s.file("VA2000.DGR"), file);
     writeBytes(s.file("anzeige.dat"), numbered(7424, 7));
-    const Bytes signBefore = s.sign.image();
-    s.sign.injectFault(c.fault);
+    const Bytes signBefore = s.display.sign.image();
+    s.display.sign.injectFault(c.fault);
 
-    EXPECT_EQ(sendGraphics(s.link, s.file("VA2000.DGR"), s.file("anzeige.dat")), GraphicSendResult::NotSent);
-    EXPECT_EQ(countMessages(s.host, TransferErrorText), 1u);
-    EXPECT_EQ(countMessages(s.host, SentText), 0u);
+    EXPECT_EQ(sendGraphics(s.display.link, s.file("VA2000.DGR"), s.file("anzeige.dat")), GraphicSendResult::NotSent);
+    EXPECT_EQ(s.display.errorBoxes(), 1u);
+    EXPECT_EQ(countMessages(s.display.host, SentText), 0u);
     EXPECT_EQ(readBytes(s.file("VA2000.DGR")), file);
     EXPECT_EQ(readBytes(s.file("anzeige.dat")), numbered(7424, 7));
-    EXPECT_EQ(s.sign.image(), signBefore);
-    EXPECT_FALSE(s.host.busyPointer);
+    EXPECT_EQ(s.display.sign.image(), signBefore);
+    EXPECT_FALSE(s.display.host.busyPointer);
   }
 }
 

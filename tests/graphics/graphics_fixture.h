@@ -3,20 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/data_files.h"
 #include "common/bytes.h"
-#include "emulator/display_emulator.h"
-#include "emulator/emulator_port.h"
-#include "graphics/graphic_set.h"
-#include "link/display_link.h"
-#include "tests/support/virtual_host.h"
+#include "link/transfer_view.h"
+#include "tests/support/emulated_sign.h"
 #include "tests/textmem/test_support.h"
 
 namespace lumivox::testing {
-
-inline constexpr const char* TransferErrorText = " Fehler in der Datenübertragung !";
 
 // Bytes that differ from their neighbours and from their offsets, so a shifted or swapped range shows.
 inline Bytes numbered(std::size_t size, std::uint8_t seed = 0) {
@@ -39,39 +35,22 @@ inline std::size_t countMessages(const VirtualHost& host, const std::string& tex
   return count;
 }
 
-// The program's port to the emulated sign, recording what the program writes.
-class RecordingPort : public SerialPort {
- public:
-  explicit RecordingPort(EmulatorPort& port) : port_(port) {}
-  bool open(int portNumber, const std::string& settingsText) override { return port_.open(portNumber, settingsText); }
-  void close() override { port_.close(); }
-  bool isOpen() const override { return port_.isOpen(); }
-  bool write(const Bytes& bytes) override {
-    writes.push_back(bytes);
-    return port_.write(bytes);
-  }
-  Bytes takeAll() override { return port_.takeAll(); }
-  std::size_t bufferedCount() override { return port_.bufferedCount(); }
+// Records what a transfer shows.
+struct RecordingView : TransferView {
+  void showProgressPanel(std::string_view caption) override { captions.emplace_back(caption); }
+  void drawProgress(const ProgressSegment&, std::size_t done, std::size_t) override { progress.push_back(done); }
+  void hideProgressPanel() override { ++hidden; }
+  int barWidth() const override { return 260; }
 
-  std::vector<Bytes> writes;
-
- private:
-  EmulatorPort& port_;
+  std::vector<std::string> captions;
+  std::vector<std::size_t> progress;
+  int hidden = 0;
 };
 
-// A link on virtual time to the in-process display emulator, and a data directory beside it.
-struct EmulatedSign {
-  VirtualHost host;
-  DisplayEmulator sign;
-  EmulatorPort signPort{sign, [this] { return host.nowMicros; }, 1};
-  RecordingPort port{signPort};
-  DisplayLink link{port, host};
+// The emulated sign with a program directory beside it.
+struct SignAndDataDir {
+  EmulatedSign display;
   TempDir dir;
-
-  EmulatedSign() {
-    host.nextInputMicros = [this] { return signPort.nextArrivalMicros(); };
-    port.open(1, "19200,N,8,2");
-  }
 
   std::filesystem::path file(const std::string& name) const { return dir.path() / name; }
   // The data files of the program directory at their start values.
@@ -83,9 +62,11 @@ struct EmulatedSign {
   // Puts the bytes into the sign's memory as if they had been stored there.
   void loadSignImage(const Bytes& image) {
     writeBytes(file("sign.img"), image);
-    sign.loadImage(file("sign.img"));
+    display.sign.loadImage(file("sign.img"));
   }
-  Bytes signGraphicArea() const { return Bytes(sign.image().begin() + 6912, sign.image().begin() + 7168); }
+  Bytes signGraphicArea() const {
+    return Bytes(display.sign.image().begin() + 6912, display.sign.image().begin() + 7168);
+  }
 };
 
 }  // namespace lumivox::testing
