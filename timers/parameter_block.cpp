@@ -39,7 +39,8 @@ TimerEntry rowOf(std::span<const std::uint8_t, rowSize> row) {
 ParameterBlock buildParameterBlock(const TimerTable& table, std::uint8_t columnCount) {
   ParameterBlock block{};
   block[switchOffset] = table.blockOn ? switchOn : 0;
-  for (int r = 1; r <= timerCount; ++r) putRow(table.row(r), r, std::span(block).subspan(rowOffset(r)).first<rowSize>());
+  for (int r = 1; r <= timerCount; ++r)
+    putRow(table.row(r), r, std::span(block).subspan(rowOffset(r)).first<rowSize>());
   block[alOffset] = table.alRow ? static_cast<std::uint8_t>(*table.alRow) : noAlRow;
   block[columnCountOffset] = columnCount;
   return block;

@@ -30,9 +30,7 @@ auto& fieldOf(Entry& entry, TimerField field) {
 
 }  // namespace
 
-const std::string& fieldText(const TimerEntry& entry, TimerField field) {
-  return fieldOf(entry, field);
-}
+const std::string& fieldText(const TimerEntry& entry, TimerField field) { return fieldOf(entry, field); }
 
 void editField(TimerEntry& entry, TimerField field, std::string text) {
   std::string& current = fieldOf(entry, field);

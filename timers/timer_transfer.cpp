@@ -28,8 +28,8 @@ bool storeTimerTable(const std::filesystem::path& imageFile, const TimerTable& t
 TimerTransferResult sendTimerTable(DisplayLink& link, const TimerTable& table, std::uint8_t columnCount,
                                    const std::filesystem::path& imageFile) {
   const ParameterBlock block = buildParameterBlock(table, columnCount);
-  const bool sent = link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()),
-                                          sendWakeLimitTicks, sendCommandPauseTicks, sendBlockWaitTicks);
+  const bool sent = link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()), sendWakeLimitTicks,
+                                          sendCommandPauseTicks, sendBlockWaitTicks);
   link.setTimer(false);
   link.host().setBusyPointer(false);
   if (!sent) return TimerTransferResult::LinkFailed;

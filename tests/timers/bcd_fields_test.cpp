@@ -13,9 +13,8 @@ struct FieldCase {
 };
 
 TEST(FieldBcd, FirstAndLastCharacterAsPackedDigits) {
-  const FieldCase cases[] = {{"00", 0},  {"07", 7},   {"12", 0x12}, {"31", 0x31}, {"99", 0x99},
-                             {"", 0},    {"5", 0x55}, {"x5", 5},    {"3x", 0x30}, {"a9", 9},
-                             {"123", 0x13}, {"tägl.", 0}};
+  const FieldCase cases[] = {{"00", 0},   {"07", 7}, {"12", 0x12}, {"31", 0x31}, {"99", 0x99},  {"", 0},
+                             {"5", 0x55}, {"x5", 5}, {"3x", 0x30}, {"a9", 9},    {"123", 0x13}, {"tägl.", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(fieldBcd(c.text), c.byte);
@@ -44,9 +43,8 @@ TEST(CalendarField, BytesThatAreNoBcdShowTheirHalvesAsNumbers) {
 }
 
 TEST(Minute, WildcardDigitsBothWays) {
-  const FieldCase cases[] = {{"00", 0},  {"07", 7},   {"30", 0x30}, {"59", 0x59}, {"x0", 240},
-                             {"x5", 245}, {"x9", 249}, {"5x", 95},   {"3x", 63},   {"0x", 15},
-                             {"xx", 255}};
+  const FieldCase cases[] = {{"00", 0},   {"07", 7},  {"30", 0x30}, {"59", 0x59}, {"x0", 240}, {"x5", 245},
+                             {"x9", 249}, {"5x", 95}, {"3x", 63},   {"0x", 15},   {"xx", 255}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(minuteByte(c.text), c.byte);

@@ -22,8 +22,8 @@ std::vector<std::uint8_t> rowBytes(const ParameterBlock& block, int r) {
 
 TimerEntry entry(bool active, std::string weekday, std::string month, std::string day, std::string hour,
                  std::string minute, std::string textMemory) {
-  return {active, std::move(weekday), std::move(month), std::move(day), std::move(hour), std::move(minute),
-          std::move(textMemory)};
+  return {active,          std::move(weekday), std::move(month),     std::move(day),
+          std::move(hour), std::move(minute),  std::move(textMemory)};
 }
 
 // Distinct rows in every field, with wildcards, both states, the special text memories and an AL mark.
@@ -62,9 +62,9 @@ TEST(BuildParameterBlock, RowNumberAndPassiveBit) {
 }
 
 TEST(BuildParameterBlock, EveryWeekdayChoiceAndAnUnchosenOne) {
-  const std::pair<const char*, std::uint8_t> cases[] = {
-      {"tägl.", 255}, {"Mo.", 1}, {"Di.", 2}, {"Mi.", 3}, {"Do.", 4},       {"Fr.", 5},
-      {"Sa.", 6},     {"So.", 7}, {"Sa./So.", 8}, {"Mo.-Fr.", 9}, {"", 255}, {"Montag", 255}};
+  const std::pair<const char*, std::uint8_t> cases[] = {{"tägl.", 255}, {"Mo.", 1},     {"Di.", 2}, {"Mi.", 3},
+                                                        {"Do.", 4},     {"Fr.", 5},     {"Sa.", 6}, {"So.", 7},
+                                                        {"Sa./So.", 8}, {"Mo.-Fr.", 9}, {"", 255},  {"Montag", 255}};
   for (const auto& [text, code] : cases) {
     SCOPED_TRACE(text);
     TimerTable table;

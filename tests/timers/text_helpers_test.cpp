@@ -9,10 +9,22 @@ namespace lumivox {
 namespace {
 
 TEST(NumericValue, LeadingNumberOfAText) {
-  const std::pair<std::string, long long> cases[] = {
-      {"", 0},     {"0", 0},     {"07", 7},   {"12", 12},   {"x5", 0},     {"3x", 3},   {" 1", 1},
-      {" 1 ", 1},  {"  42abc", 42}, {"-5", -5}, {"+8", 8},    {"- 5", 0},    {"abc", 0},  {"1 2", 1},
-      {"99999999999999999999999", numericValueLimit}, {"-99999999999999999999", -numericValueLimit}};
+  const std::pair<std::string, long long> cases[] = {{"", 0},
+                                                     {"0", 0},
+                                                     {"07", 7},
+                                                     {"12", 12},
+                                                     {"x5", 0},
+                                                     {"3x", 3},
+                                                     {" 1", 1},
+                                                     {" 1 ", 1},
+                                                     {"  42abc", 42},
+                                                     {"-5", -5},
+                                                     {"+8", 8},
+                                                     {"- 5", 0},
+                                                     {"abc", 0},
+                                                     {"1 2", 1},
+                                                     {"99999999999999999999999", numericValueLimit},
+                                                     {"-99999999999999999999", -numericValueLimit}};
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);
     EXPECT_EQ(numericValue(text), value);
@@ -36,11 +48,11 @@ TEST(Windows1252Text, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(Windows1252Text, UnknownCharactersAndBrokenSequencesBecomeQuestionMarks) {
-  EXPECT_EQ(windows1252FromUtf8("a\xE2\x86\x92z"), "a?z");      // an arrow
-  EXPECT_EQ(windows1252FromUtf8("\xF0\x9F\x98\x80"), "?");      // outside the basic plane
-  EXPECT_EQ(windows1252FromUtf8("a\xC3"), "a?");                // cut short at the end
-  EXPECT_EQ(windows1252FromUtf8("\xC3(x"), "?(x");              // cut short by a plain character
-  EXPECT_EQ(windows1252FromUtf8("\xFF\xBF"), "??");             // no lead byte at all
+  EXPECT_EQ(windows1252FromUtf8("a\xE2\x86\x92z"), "a?z");  // an arrow
+  EXPECT_EQ(windows1252FromUtf8("\xF0\x9F\x98\x80"), "?");  // outside the basic plane
+  EXPECT_EQ(windows1252FromUtf8("a\xC3"), "a?");            // cut short at the end
+  EXPECT_EQ(windows1252FromUtf8("\xC3(x"), "?(x");          // cut short by a plain character
+  EXPECT_EQ(windows1252FromUtf8("\xFF\xBF"), "??");         // no lead byte at all
 }
 
 }  // namespace

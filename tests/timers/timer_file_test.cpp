@@ -81,8 +81,13 @@ TEST(TimerTableFile, SavingReplacesALongerFile) {
 }
 
 TEST(TimerTableFile, FileThatIsNoTimerTableChangesNothing) {
-  const std::string files[] = {"", "\r\n", "timerfeld\r\n 1\r\n", " Timerfeld\r\n", "Timerfeld \r\n",
-                               "\xEF\xBB\xBFTimerfeld\r\n", "VA2000\r\n 1\r\n1;Mo.;01;01;00;00;00\r\n"};
+  const std::string files[] = {"",
+                               "\r\n",
+                               "timerfeld\r\n 1\r\n",
+                               " Timerfeld\r\n",
+                               "Timerfeld \r\n",
+                               "\xEF\xBB\xBFTimerfeld\r\n",
+                               "VA2000\r\n 1\r\n1;Mo.;01;01;00;00;00\r\n"};
   for (const auto& file : files) {
     SCOPED_TRACE(file);
     TimerTable table = sampleTable();
@@ -106,8 +111,8 @@ TEST(TimerTableFile, MessageNamesTheFileAsOpened) {
 }
 
 TEST(TimerTableFile, SwitchLineTakesItsNumericValue) {
-  const std::pair<std::string, bool> cases[] = {{" 1", true}, {" 1 ", true}, {"1", true},   {" 0", false},
-                                                {" 0 ", false}, {"", false}, {"abc", false}, {" 2", true}};
+  const std::pair<std::string, bool> cases[] = {{" 1", true},   {" 1 ", true}, {"1", true},    {" 0", false},
+                                                {" 0 ", false}, {"", false},   {"abc", false}, {" 2", true}};
   for (const auto& [line, on] : cases) {
     SCOPED_TRACE(line);
     TimerTable table;

@@ -179,12 +179,12 @@ TEST_P(FailedSend, LeavesTheImageFileAndTheInputUntouched) {
   EXPECT_FALSE(host.busyPointer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SignFaults, FailedSend,
-    ::testing::Values(SendFault{"Silence", FaultKind::Silence}, SendFault{"WrongWakeAnswer", FaultKind::WrongWakeAnswer},
-                      SendFault{"CorruptHeaderEcho", FaultKind::CorruptHeaderEcho},
-                      SendFault{"MissingBlockEcho", FaultKind::MissingBlockEcho}),
-    [](const ::testing::TestParamInfo<SendFault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SignFaults, FailedSend,
+                         ::testing::Values(SendFault{"Silence", FaultKind::Silence},
+                                           SendFault{"WrongWakeAnswer", FaultKind::WrongWakeAnswer},
+                                           SendFault{"CorruptHeaderEcho", FaultKind::CorruptHeaderEcho},
+                                           SendFault{"MissingBlockEcho", FaultKind::MissingBlockEcho}),
+                         [](const ::testing::TestParamInfo<SendFault>& info) { return std::string(info.param.name); });
 
 TEST_F(TimerTransfer, SilentSignIsWokenThreeTimesWithTheTimerSendLimit) {
   sign.injectFault(persistent(FaultKind::Silence));
