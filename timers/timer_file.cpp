@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/atomic_file.h"
@@ -77,6 +78,12 @@ TimerMessage notATimerTable(std::string_view fileName) {
           std::string(timer_texts::fileErrorTitle), MessageIcon::Critical};
 }
 
+// The file name as the message shows it: UTF-8 on every platform.
+std::string shownName(const std::filesystem::path& file) {
+  const auto name = file.u8string();
+  return std::string(name.begin(), name.end());
+}
+
 }  // namespace
 
 Bytes timerTableFileBytes(const TimerTable& table) {
@@ -114,9 +121,9 @@ std::optional<TimerMessage> openTimerTableFile(const std::filesystem::path& file
   const auto content = readFileUpTo(file, maxTimerFileBytes);
   switch (content.status) {
     case ReadStatus::Complete:
-      return parseTimerTableFile(content.bytes, file.string(), table);
+      return parseTimerTableFile(content.bytes, shownName(file), table);
     case ReadStatus::TooLarge:
-      return notATimerTable(file.string());
+      return notATimerTable(shownName(file));
     case ReadStatus::Missing:
     case ReadStatus::Unreadable:
       break;

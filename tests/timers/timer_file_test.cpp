@@ -102,7 +102,7 @@ TEST(TimerTableFile, FileThatIsNoTimerTableChangesNothing) {
 
 TEST(TimerTableFile, MessageNamesTheFileAsOpened) {
   TempDir dir("timers");
-  const auto path = dir / "texte.tsp";
+  const auto path = dir / "Texte März.tsp";
   writeAll(path, "\r\r\r");
   TimerTable table;
   const auto message = openTimerTableFile(path, table);
