@@ -35,6 +35,8 @@ inline constexpr const char* CliUsage =
     "Befehle:\n"
     "  search              Anzeige an den Schnittstellen COM 1 bis 16 suchen\n"
     "  status              Status der Anzeige abfragen\n"
+    "  send-texts DATEI    Texte einer Textspeicherdatei (*.tsp) zur Anzeige senden\n"
+    "  fetch-texts DATEI   Texte aus der Anzeige holen und als Textspeicherdatei speichern\n"
     "Optionen:\n"
     "  --data-dir DIR      Programmverzeichnis (Daten, Schnittstellenliste)\n"
     "  --port N            COM-Schnittstelle N (1 bis 16) über die Schnittstellenliste\n"

@@ -4,6 +4,7 @@
 
 #include "app/display_search_run.h"
 #include "app/settings_file.h"
+#include "cli/chosen_port.h"
 #include "link/display_search.h"
 #include "link/link_texts.h"
 
@@ -69,15 +70,7 @@ int commandSearch(CliContext& context) {
 }
 
 int commandStatus(CliContext& context) {
-  int port = 1;
-  if (context.options.port) {
-    port = *context.options.port;
-  } else if (!context.options.device) {
-    SettingsFile settingsFile(context.options.dataDir / SettingsFile::fileName);
-    context.settings.portText = settingsFile.storedPortText();
-    port = portNumber(context.settings);
-  }
-  context.link.openDisplayPort(port, settingsText(context.settings));
+  const int port = openChosenPort(context);
   context.link.setTimer(true);
   context.link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
   context.link.setTimer(false);

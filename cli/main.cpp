@@ -4,6 +4,7 @@
 #include "app/data_files.h"
 #include "cli/cli_context.h"
 #include "cli/display_commands.h"
+#include "cli/text_commands.h"
 
 using namespace lumivox;
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
 
   if (options.command == "search") return commandSearch(context);
   if (options.command == "status") return commandStatus(context);
+  if (options.command == "send-texts") return commandSendTexts(context);
+  if (options.command == "fetch-texts") return commandFetchTexts(context);
   std::cerr << "lumivox-cli: Unbekannter Befehl " << options.command << "\n" << CliUsage;
   return ExitUsage;
 }

@@ -19,7 +19,7 @@ class EventHost : public QObject, public Host {
   void yield(std::int64_t maxWaitMicros, bool wakeOnInput) override;
   WallTime wallClock() override;
 
- public slots:
+ public Q_SLOTS:
   // Ends the current wait early: new bytes are there.
   void wakeUp();
 

@@ -38,7 +38,7 @@ QtSerialPort::QtSerialPort(PortMap portMap, QObject* parent) : QObject(parent), 
   connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
     // A vanished device (adapter pulled, emulator stopped) closes the port; waits then end by their limits.
     if (error == QSerialPort::ResourceError && port_.isOpen()) port_.close();
-    if (error != QSerialPort::NoError) emit inputArrived();
+    if (error != QSerialPort::NoError) Q_EMIT inputArrived();
   });
 }
 

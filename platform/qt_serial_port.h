@@ -29,7 +29,7 @@ class QtSerialPort : public QObject, public SerialPort {
   // The device path behind the open port, empty when closed.
   std::string devicePath() const;
 
- signals:
+ Q_SIGNALS:
   // Bytes arrived or the line failed: a wait may end.
   void inputArrived();
 

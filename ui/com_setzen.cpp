@@ -111,7 +111,7 @@ PortChoice COM_setzen::choice() const {
 
 void COM_setzen::onOk() {
   if (!columnCount()) {
-    emit columnCountRefused();
+    Q_EMIT columnCountRefused();
     return;
   }
   accept();

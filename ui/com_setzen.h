@@ -28,7 +28,7 @@ class COM_setzen : public QDialog {
   QGroupBox* columnPanel() const { return columnPanel_; }
   QPushButton* okButton() const { return ok_; }
 
- signals:
+ Q_SIGNALS:
   // A column list text that is no count from 0 to 255 was refused.
   void columnCountRefused();
 

@@ -42,7 +42,7 @@ QColor textColor(QLabel* label) { return label->palette().color(QPalette::Window
 
 class MainWindowTest : public QObject {
   Q_OBJECT
- private slots:
+ private Q_SLOTS:
   void withoutSign();
   void withSign();
   void highlighting();

@@ -1,0 +1,20 @@
+#include "cli/chosen_port.h"
+
+#include "app/settings_file.h"
+
+namespace lumivox {
+
+int openChosenPort(CliContext& context) {
+  int port = 1;
+  if (context.options.port) {
+    port = *context.options.port;
+  } else if (!context.options.device) {
+    SettingsFile settingsFile(context.options.dataDir / SettingsFile::fileName);
+    context.settings.portText = settingsFile.storedPortText();
+    port = portNumber(context.settings);
+  }
+  context.link.openDisplayPort(port, settingsText(context.settings));
+  return port;
+}
+
+}  // namespace lumivox

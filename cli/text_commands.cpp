@@ -1,0 +1,71 @@
+#include "cli/text_commands.h"
+
+#include <iostream>
+
+#include "cli/chosen_port.h"
+#include "cli/console_transfer_view.h"
+#include "cli/display_commands.h"
+#include "textmem/text_files.h"
+#include "textmem/text_transfer.h"
+
+namespace lumivox {
+
+namespace {
+
+void printMessage(const TextMemoryMessage& message) { std::cerr << message.text << std::endl; }
+
+// The one FILE argument of a text command, or nothing after a usage message.
+std::optional<std::filesystem::path> fileArgument(const CliContext& context) {
+  if (context.options.arguments.size() != 1 || context.options.arguments[0].rfind("--", 0) == 0) {
+    std::cerr << "lumivox-cli: " << context.options.command << " erwartet genau eine Datei\n";
+    return std::nullopt;
+  }
+  return std::filesystem::path(context.options.arguments[0]);
+}
+
+}  // namespace
+
+int commandSendTexts(CliContext& context) {
+  const auto file = fileArgument(context);
+  if (!file) return ExitUsage;
+  const std::filesystem::path directory = file->has_parent_path() ? file->parent_path() : ".";
+  TextFileResult read = readTextMemoryFile(directory, file->filename().string());
+  if (!read.slots) {
+    if (read.message) printMessage(*read.message);
+    return ExitUsage;
+  }
+  EditorSession session;
+  replaceAllSlots(session, std::move(*read.slots));
+
+  std::filesystem::create_directories(context.options.dataDir);
+  openChosenPort(context);
+  ConsoleTransferView view;
+  switch (sendTexts(context.link, session, context.options.dataDir, view)) {
+    case TransferOutcome::Done:
+      return ExitOk;
+    case TransferOutcome::Refused:
+      return ExitUsage;
+    case TransferOutcome::Failed:
+      break;
+  }
+  return ExitNoDisplay;
+}
+
+int commandFetchTexts(CliContext& context) {
+  const auto file = fileArgument(context);
+  if (!file) return ExitUsage;
+
+  std::filesystem::create_directories(context.options.dataDir);
+  openChosenPort(context);
+  ConsoleTransferView view;
+  EditorSession session;
+  if (fetchTexts(context.link, session, context.options.dataDir, view) != TransferOutcome::Done) return ExitNoDisplay;
+  if (const auto message = writeTextMemoryFile(*file, session.memory.slots())) {
+    printMessage(*message);
+    return ExitUsage;
+  }
+  std::cout << "Texte gespeichert in " << file->string() << std::endl;
+  return ExitOk;
+}
+
+}  // namespace lumivox
