@@ -12,7 +12,9 @@ namespace {
 class StripBuffer {
  public:
   StripBuffer(SimCanvas& canvas, int stripColumns)
-      : canvas_(canvas), stripColumns_(stripColumns), windowColumns_(std::max(canvas.pabWindowColumns, 1)) {
+      : canvas_(canvas),
+        stripColumns_(stripColumns),
+        windowColumns_(std::max(canvas.pabWindowColumns, canvas.columnCount() + 1)) {
     drawWindow(0);
   }
 

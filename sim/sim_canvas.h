@@ -30,7 +30,8 @@ class SimCanvas {
   Rgb ledOnColor{255, 255, 0};
   Rgb ledOffColor{0, 0, 0};
   Rgb ledOnBaseColor{255, 255, 0};
-  // The widest part of the running text's strip that `Pab` keeps drawn at once, in LED columns.
+  // The widest part of the running text's strip that `Pab` keeps drawn at once, in LED columns (at least
+  // one more than the display).
   int pabWindowColumns = 2048;
 
   // The colour of `pic2` and `Pab` where no LED is drawn.
