@@ -29,10 +29,12 @@ void EventHost::yield(std::int64_t maxWaitMicros, bool wakeOnInput) {
     // Nothing is looked at before the deadline: sleep in short slices, so arriving bytes pile up in the driver
     // and are taken in one read instead of one wake-up each, while the window system still runs between slices.
     const std::int64_t deadline = monotonicMicros() + maxWaitMicros;
-    for (std::int64_t left = maxWaitMicros; left > 0; left = deadline - monotonicMicros()) {
-      QThread::usleep(static_cast<unsigned long>(std::min<std::int64_t>(left, MaxSleepSliceMicros)));
+    std::int64_t left = maxWaitMicros;
+    do {
+      if (left > 0) QThread::usleep(static_cast<unsigned long>(std::min<std::int64_t>(left, MaxSleepSliceMicros)));
       QCoreApplication::processEvents();
-    }
+      left = deadline - monotonicMicros();
+    } while (left > 0);
     return;
   }
   QEventLoop loop;

@@ -1,0 +1,34 @@
+#include "link/factory_reset.h"
+
+#include "link/link_texts.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr int WakeLimitTicks = 100;
+constexpr int SettlePauseTicks = 10;
+
+}  // namespace
+
+ResetOutcome factoryReset(DisplayLink& link) {
+  Host& host = link.host();
+  if (!host.askYesNo(link_texts::ResetQuestion, link_texts::ResetQuestionTitle, MessageIcon::Question)) {
+    return ResetOutcome::Declined;
+  }
+  if (!host.askYesNo(link_texts::ResetSureQuestion, link_texts::ResetSureQuestionTitle, MessageIcon::Question)) {
+    return ResetOutcome::Declined;
+  }
+  host.yield(0, false);
+  if (!link.wakeDisplay(WakeLimitTicks, false)) {
+    link.showTransferError();
+    return ResetOutcome::Failed;
+  }
+  link.pauseTicks(SettlePauseTicks);
+  link.setTimer(false);
+  link.send({ResetCommand});
+  link.waitCountdown();
+  return ResetOutcome::Sent;
+}
+
+}  // namespace lumivox
