@@ -79,22 +79,21 @@ RunEnd Simulation::run(const Slots& slots, int currentSlot, const RunOptions& op
   state.effectDelay = effectSliderMaximum - effectSliderPosition_;
   state.wideTableOffset = 0;
   canvas_.anzeige_loeschen();
-  const Bytes chain = buildChainText(slots, currentSlot);
+  // The chain goes through the editor form and back, as the editor would hold it; every pass plays the same.
+  EditorText shown = slotToEditor(buildChainText(slots, currentSlot));
+  if (events.editorLocked &&
+      std::any_of(shown.begin(), shown.end(), [](const EditorChar& c) { return c.kind == CharKind::CodeLetter; })) {
+    events.editorLocked();
+  }
+  state.playText = editorToSlot(shown);
+  if (state.playText.empty()) {
+    host_.setBusyPointer(false);
+    host_.showMessage(std::string(simtexts::nothingToPlay), std::string(simtexts::nothingToPlayTitle),
+                      MessageIcon::Critical);
+    return finish(RunEnd::NothingToPlay);
+  }
 
   for (;;) {
-    // The chain goes through the editor form and back, as the editor would hold it.
-    EditorText shown = slotToEditor(chain);
-    if (events.editorLocked &&
-        std::any_of(shown.begin(), shown.end(), [](const EditorChar& c) { return c.kind == CharKind::CodeLetter; })) {
-      events.editorLocked();
-    }
-    state.playText = editorToSlot(shown);
-    if (state.playText.empty()) {
-      host_.setBusyPointer(false);
-      host_.showMessage(std::string(simtexts::nothingToPlay), std::string(simtexts::nothingToPlayTitle),
-                        MessageIcon::Critical);
-      return finish(RunEnd::NothingToPlay);
-    }
     // A new pass renders from a clean model; the display zone keeps what the picture shows.
     canvas_.ledArray.clearAll();
     canvas_.array_neu();
@@ -125,7 +124,8 @@ bool Simulation::playPass() {
   lastCodeLetter_ = 0;
   bool played = false;
 
-  while (state.playPosition <= static_cast<std::int32_t>(state.playText.size())) {
+  // A code at the very end still gets its segment played (a close selected last closes the display).
+  for (;;) {
     std::uint8_t code = 0;
     const bool endedByCode = collectSegment(code);
 
