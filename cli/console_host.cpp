@@ -14,10 +14,8 @@ std::string terminalText(std::string text) {
 
 }  // namespace
 
-void ConsoleHost::showMessage(const std::string& text, const std::string&, MessageIcon icon) {
-  // Reports of success belong to the output; warnings and errors to the error stream.
-  std::ostream& out = icon == MessageIcon::Information ? std::cout : std::cerr;
-  out << terminalText(text) << std::endl;
+void ConsoleHost::showMessage(const std::string& text, const std::string&, MessageIcon) {
+  std::cerr << terminalText(text) << std::endl;
 }
 
 bool ConsoleHost::askYesNo(const std::string& text, const std::string&, MessageIcon) {

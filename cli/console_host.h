@@ -4,7 +4,7 @@
 
 namespace lumivox {
 
-// The host of the command-line tool: information goes to standard output, other messages to standard error, questions are answered No unless the
+// The host of the command-line tool: messages go to standard error, questions are answered No unless the
 // command was confirmed, the countdown is printed.
 class ConsoleHost : public EventHost {
  public:

@@ -5,15 +5,13 @@
 #include "app/display_search_run.h"
 #include "app/settings_file.h"
 #include "cli/chosen_port.h"
+#include "cli/status_query.h"
 #include "link/display_search.h"
 #include "link/link_texts.h"
 
 namespace lumivox {
 
 namespace {
-
-constexpr int StatusReplyBytes = 5;
-constexpr int StatusWaitTicks = 40;
 
 std::string jsonString(const std::string& text) {
   std::string quoted = "\"";
@@ -71,15 +69,9 @@ int commandSearch(CliContext& context) {
 
 int commandStatus(CliContext& context) {
   const int port = openChosenPort(context);
-  context.link.setTimer(true);
-  context.link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
-  context.link.setTimer(false);
-  const Bytes& answer = context.link.rxBuffer();
-  if (!context.port.isOpen() || !identifiesDisplay(answer, context.link.tickCount())) {
-    context.link.showTransferError();
-    return ExitNoDisplay;
-  }
-  printStatus(context, port, {answer[0], answer[1], answer[2]});
+  const std::optional<StatusReply> status = queryStatus(context);
+  if (!status) return ExitNoDisplay;
+  printStatus(context, port, *status);
   return ExitOk;
 }
 

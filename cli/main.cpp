@@ -1,12 +1,35 @@
 #include <QCoreApplication>
 #include <iostream>
+#include <map>
+#include <string>
 
 #include "app/data_files.h"
 #include "cli/cli_context.h"
 #include "cli/display_commands.h"
+#include "cli/graphics_timer_commands.h"
+#include "cli/service_commands.h"
 #include "cli/text_commands.h"
 
 using namespace lumivox;
+
+namespace {
+
+const std::map<std::string, int (*)(CliContext&)> DisplayCommands{
+    {"search", commandSearch},
+    {"status", commandStatus},
+    {"send-texts", commandSendTexts},
+    {"fetch-texts", commandFetchTexts},
+    {"send-graphics", commandSendGraphics},
+    {"fetch-graphics", commandFetchGraphics},
+    {"send-timers", commandSendTimers},
+    {"fetch-timers", commandFetchTimers},
+    {"set-time", commandSetTime},
+    {"activate", commandActivate},
+    {"set-columns", commandSetColumns},
+    {"reset", commandReset},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -34,10 +57,13 @@ int main(int argc, char** argv) {
   DisplayLink link(port, host);
   CliContext context{options, host, port, link, cliSettings(options)};
 
-  if (options.command == "search") return commandSearch(context);
-  if (options.command == "status") return commandStatus(context);
-  if (options.command == "send-texts") return commandSendTexts(context);
-  if (options.command == "fetch-texts") return commandFetchTexts(context);
-  std::cerr << "lumivox-cli: Unbekannter Befehl " << options.command << "\n" << CliUsage;
-  return ExitUsage;
+  const auto command = DisplayCommands.find(options.command);
+  if (command == DisplayCommands.end()) {
+    std::cerr << "lumivox-cli: Unbekannter Befehl " << options.command << "\n" << CliUsage;
+    return ExitUsage;
+  }
+  const int exitCode = command->second(context);
+  // The last bytes of a command must be on the line before the port closes with the program.
+  link.waitForLineFree();
+  return exitCode;
 }

@@ -161,6 +161,7 @@ void DisplayEmulator::onDateTime(std::int64_t atMicros) {
       decodeDateTime(std::span<const std::uint8_t, dateTimeWithSumBytes>(collected_.data(), dateTimeWithSumBytes));
   if (!time) return;
   clock_.set(*time, atMicros);
+  ++stateRevision_;
   busyUntilMicros_ = atMicros + config_.shortBusyMicros;
 }
 
@@ -168,6 +169,7 @@ void DisplayEmulator::onActivate(std::uint8_t number, std::int64_t atMicros) {
   phase_ = Phase::Idle;
   if (number > highestTextMemory) return;
   active_ = number;
+  ++stateRevision_;
   busyUntilMicros_ = atMicros + config_.shortBusyMicros;
 }
 
@@ -187,6 +189,7 @@ void DisplayEmulator::sendMemory(std::int64_t atMicros) {
 void DisplayEmulator::factoryReset(std::int64_t atMicros) {
   memory_.resetToDelivery();
   active_ = 0;
+  ++stateRevision_;
   busyUntilMicros_ = atMicros + config_.shortBusyMicros;
 }
 

@@ -51,6 +51,8 @@ class DisplayEmulator {
 
   const Bytes& image() const { return memory_.image(); }
   std::uint64_t imageRevision() const { return memory_.revision(); }
+  // Counts every change the sign reports outside its memory: clock set, text memory activated, reset.
+  std::uint64_t stateRevision() const { return stateRevision_; }
   std::uint8_t columns() const { return memory_.columns(); }
   void setColumns(std::uint8_t columns) { memory_.setColumns(columns); }
   std::uint8_t activeTextMemory() const { return active_; }
@@ -93,6 +95,7 @@ class DisplayEmulator {
   signwire::TransferHeader header_;
   std::int64_t lastActivityMicros_ = 0;
   std::int64_t busyUntilMicros_ = 0;
+  std::uint64_t stateRevision_ = 0;
   bool lineVanished_ = false;
 };
 

@@ -91,9 +91,15 @@ void PtyFrontEnd::closeDevice() {
   closeFd(masterFd_);
 }
 
-PtyFrontEnd::ServeEnd PtyFrontEnd::serve(DisplayEmulator& sign, const std::function<void()>& afterImageChange) {
+PtyFrontEnd::ServeEnd PtyFrontEnd::serve(DisplayEmulator& sign, const std::function<void()>& afterImageChange,
+                                         const std::function<void(std::int64_t)>& afterStateChange) {
   std::uint64_t savedRevision = sign.imageRevision();
+  std::uint64_t reportedState = sign.stateRevision();
   for (;;) {
+    if (sign.stateRevision() != reportedState) {
+      reportedState = sign.stateRevision();
+      if (afterStateChange) afterStateChange(monotonicMicros());
+    }
     if (sign.imageRevision() != savedRevision) {
       savedRevision = sign.imageRevision();
       afterImageChange();

@@ -25,8 +25,10 @@ class PtyFrontEnd {
 
   // Serves the sign until requestStop(), or until the line vanishes (the device is then closed for good).
   // Input is heard with the line settings the device is set to at that moment; answers are written at
-  // their line times. afterImageChange runs whenever the sign's memory image changed.
-  ServeEnd serve(DisplayEmulator& sign, const std::function<void()>& afterImageChange);
+  // their line times. afterImageChange runs whenever the sign's memory image changed, afterStateChange
+  // with the monotonic time whenever its clock, active text memory or delivery state did.
+  ServeEnd serve(DisplayEmulator& sign, const std::function<void()>& afterImageChange,
+                 const std::function<void(std::int64_t nowMicros)>& afterStateChange = {});
   // Blocks until requestStop(), for a front end whose line has vanished.
   void waitForStop() const;
   // Ends serve() and waitForStop() soon; safe to call from a signal handler or another thread.

@@ -62,6 +62,8 @@ class DisplayLink {
   const Bytes& rxBuffer() const { return rxBuffer_; }
   void discardInput();
   bool send(const Bytes& bytes);
+  // Waits, yielding, until every byte sent so far has left the line (a program about to end calls it).
+  void waitForLineFree();
 
   bool imageFetched = false;
 
@@ -70,7 +72,6 @@ class DisplayLink {
 
  private:
   void yieldOnce(std::int64_t maxWaitMicros, bool wakeOnInput = true);
-  void waitForLineFree();
 
   SerialPort& port_;
   Host& host_;

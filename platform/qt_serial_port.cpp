@@ -6,6 +6,9 @@ namespace lumivox {
 
 namespace {
 
+// Longest wait for the driver to take buffered bytes when the port closes.
+constexpr int CloseDrainMillis = 2000;
+
 QSerialPort::Parity parityOf(char letter) {
   switch (letter) {
     case 'E':
@@ -64,7 +67,12 @@ bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
 }
 
 void QtSerialPort::close() {
-  if (port_.isOpen()) port_.close();
+  if (!port_.isOpen()) return;
+  // Bytes still in our buffer must reach the driver, or a program that ends right after its last write
+  // (the command-line tool) would cut off the end of a transfer.
+  while (port_.bytesToWrite() > 0 && port_.waitForBytesWritten(CloseDrainMillis)) {
+  }
+  port_.close();
 }
 
 bool QtSerialPort::isOpen() const { return port_.isOpen(); }
@@ -72,6 +80,8 @@ bool QtSerialPort::isOpen() const { return port_.isOpen(); }
 bool QtSerialPort::write(const Bytes& bytes) {
   if (!port_.isOpen()) return false;
   const auto written = port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  // Hands the bytes to the driver now rather than at the next turn of the event loop.
+  port_.flush();
   return written == static_cast<qint64>(bytes.size());
 }
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "app/service_code.h"
 #include "ui/com_setzen.h"
 #include "ui/gradient_painter.h"
 #include "ui/start_neu.h"
@@ -214,8 +215,8 @@ void hm::openPortSettings() {
   setEnabled(false);
   COM_setzen window(context_.settings(), this);
   connect(&window, &COM_setzen::columnCountRefused, this, [this] {
-    context_.host.showMessage("Die Spaltenanzahl muss eine Zahl von 0 bis 255 sein !",
-                              " B e d i e n u n g s f e h l e r !", MessageIcon::Critical);
+    context_.host.showMessage(std::string(ColumnCountRefusedText), std::string(ColumnCountRefusedTitle),
+                              MessageIcon::Critical);
   });
   const bool ok = window.exec() == QDialog::Accepted;
   ProgramSettings& settings = context_.settings();

@@ -41,7 +41,7 @@ rc=$?
 [ $rc -eq 0 ] || fail "send-texts exit $rc: $(cat "$work/send.err")"
 echo "$out" | grep -q "Texte zur Anzeige übertragen" || fail "send progress caption: $out"
 echo "$out" | grep -q "100 %" || fail "send progress end: $out"
-echo "$out" | grep -q "Textspeicher wurde übertragen" || fail "send message: $out"
+grep -q "Textspeicher wurde übertragen" "$work/send.err" || fail "send message: $(cat "$work/send.err")"
 grep -q "Sekunden muß nun gewartet werden" "$work/send.err" || fail "no countdown: $(cat "$work/send.err")"
 cmp -s "$sent" "$work/sent.before" || fail "send-texts changed its input"
 # The text area of anzeige.dat is what the sign holds.

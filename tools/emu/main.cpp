@@ -1,5 +1,6 @@
 // lumivox-emu: an emulated sign on a pseudo-terminal, for end-to-end tests and a first start without hardware.
 #include <atomic>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -108,8 +109,17 @@ int serve(const EmuOptions& options) {
       std::cerr << "lumivox-emu: cannot save the memory image to " << *options.memoryFile << '\n';
     }
   };
+  // Scripts and operators follow what the sign did on its output, one line per change.
+  const auto reportState = [&](std::int64_t nowMicros) {
+    const WallTime clock = sign.clockAt(nowMicros);
+    char line[128];
+    std::snprintf(line, sizeof line, "Zustand: Textspeicher %d, Spalten %d, Uhr %04d-%02d-%02d %02d:%02d:%02d Wochentag %d",
+                  sign.activeTextMemory(), sign.columns(), clock.year, clock.month, clock.day, clock.hour,
+                  clock.minute, clock.second, clock.weekday);
+    std::cout << line << std::endl;
+  };
   int status = 0;
-  switch (front->serve(sign, keepMemory)) {
+  switch (front->serve(sign, keepMemory, reportState)) {
     case PtyFrontEnd::ServeEnd::Stopped:
       break;
     case PtyFrontEnd::ServeEnd::LineVanished:

@@ -1,0 +1,39 @@
+#include "cli/command_arguments.h"
+
+#include <charconv>
+
+namespace lumivox {
+
+CommandArguments splitArguments(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
+                                const std::set<std::string>& flagOptions) {
+  CommandArguments result;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word.rfind("--", 0) != 0) {
+      result.words.push_back(word);
+    } else if (valueOptions.count(word)) {
+      if (i + 1 >= arguments.size()) {
+        result.error = "Option " + word + " braucht einen Wert";
+        return result;
+      }
+      result.values[word] = arguments[++i];
+    } else if (flagOptions.count(word)) {
+      result.flags.insert(word);
+    } else {
+      result.error = "Unbekannte Option " + word;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::optional<int> numberIn(const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace lumivox

@@ -1,0 +1,127 @@
+#include "cli/graphics_timer_commands.h"
+
+#include <QCoreApplication>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/data_files.h"
+#include "cli/chosen_port.h"
+#include "cli/command_arguments.h"
+#include "cli/console_transfer_view.h"
+#include "cli/display_commands.h"
+#include "cli/status_query.h"
+#include "graphics/graphic_fetch.h"
+#include "graphics/graphic_send.h"
+#include "textmem/memory_image.h"
+#include "timers/timer_transfer.h"
+
+namespace lumivox {
+
+namespace {
+
+constexpr const char* ReferenceGraphicSet = "orig_gs.dgs";
+
+// The one FILE of a transfer command, or nothing after a usage message.
+std::optional<std::filesystem::path> fileArgument(const CliContext& context) {
+  const CommandArguments arguments = splitArguments(context.options.arguments, {}, {});
+  if (!arguments.error.empty() || arguments.words.size() != 1) {
+    std::cerr << "lumivox-cli: " << context.options.command << " erwartet genau eine Datei"
+              << (arguments.error.empty() ? "" : " (" + arguments.error + ")") << "\n";
+    return std::nullopt;
+  }
+  return std::filesystem::path(arguments.words[0]);
+}
+
+std::filesystem::path imageFileOf(const CliContext& context) {
+  return context.options.dataDir / MemoryImage::fileName;
+}
+
+// The data directory with the shipped files it lacks, as the program's start leaves it.
+void prepareDataDirectory(const CliContext& context) {
+  const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+  installShippedFiles(context.options.dataDir, {programDir, programDir / ".." / "share" / "lumivox"});
+}
+
+void printTimerMessage(const std::optional<TimerMessage>& message) {
+  if (message) std::cerr << message->text << std::endl;
+}
+
+int exitOfTimerTransfer(const TimerFileTransfer& result) {
+  if (!result.transfer) return ExitUsage;
+  switch (*result.transfer) {
+    case TimerTransferResult::Done:
+      return result.fileMessage ? ExitUsage : ExitOk;
+    case TimerTransferResult::ImageFileFailed:
+      std::cerr << "Die Datei " << MemoryImage::fileName << " kann nicht geschrieben werden !" << std::endl;
+      return ExitUsage;
+    case TimerTransferResult::LinkFailed:
+      break;
+  }
+  return ExitNoDisplay;
+}
+
+}  // namespace
+
+int commandSendGraphics(CliContext& context) {
+  const auto file = fileArgument(context);
+  if (!file) return ExitUsage;
+  if (!std::filesystem::is_regular_file(*file) || !std::ifstream(*file)) {
+    std::cerr << "Die Datei " << file->string() << " kann nicht gelesen werden !" << std::endl;
+    return ExitUsage;
+  }
+  prepareDataDirectory(context);
+  openChosenPort(context);
+  switch (sendGraphics(context.link, *file, imageFileOf(context))) {
+    case GraphicSendResult::Sent:
+      return ExitOk;
+    case GraphicSendResult::SentImageNotSaved:
+      return ExitUsage;
+    case GraphicSendResult::NotSent:
+      break;
+  }
+  return ExitNoDisplay;
+}
+
+int commandFetchGraphics(CliContext& context) {
+  const auto file = fileArgument(context);
+  if (!file) return ExitUsage;
+  prepareDataDirectory(context);
+  openChosenPort(context);
+  ConsoleTransferView view;
+  if (!fetchGraphicsInto(context.link, imageFileOf(context), context.options.dataDir / ReferenceGraphicSet, *file,
+                         view)) {
+    return context.link.imageFetched ? ExitUsage : ExitNoDisplay;
+  }
+  std::cout << "Grafik gespeichert in " << file->string() << std::endl;
+  return ExitOk;
+}
+
+int commandSendTimers(CliContext& context) {
+  const auto file = fileArgument(context);
+  if (!file) return ExitUsage;
+  std::filesystem::create_directories(context.options.dataDir);
+  openChosenPort(context);
+  const std::optional<StatusReply> status = queryStatus(context);
+  if (!status) return ExitNoDisplay;
+  const TimerFileTransfer result =
+      sendTimerTableFile(context.link, *file, imageFileOf(context), static_cast<std::uint8_t>(status->columns));
+  printTimerMessage(result.fileMessage);
+  if (result.transfer == TimerTransferResult::Done) std::cout << "Timer wurden übertragen" << std::endl;
+  return exitOfTimerTransfer(result);
+}
+
+int commandFetchTimers(CliContext& context) {
+  const auto file = fileArgument(context);
+  if (!file) return ExitUsage;
+  std::filesystem::create_directories(context.options.dataDir);
+  openChosenPort(context);
+  const TimerFileTransfer result = fetchTimerTableFile(context.link, imageFileOf(context), *file);
+  printTimerMessage(result.fileMessage);
+  if (result.transfer == TimerTransferResult::Done && !result.fileMessage) {
+    std::cout << "Timer gespeichert in " << file->string() << std::endl;
+  }
+  return exitOfTimerTransfer(result);
+}
+
+}  // namespace lumivox
