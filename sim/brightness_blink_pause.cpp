@@ -27,9 +27,7 @@ void drawAllLeds(SimCanvas& canvas, bool dark) {
 Rgb dimmedColour(Rgb base, std::uint8_t level) {
   // Whole numbers throughout: the percent of a component, rounded down, and 100 percent is the colour itself.
   const int percent = brightnessPercent[std::min<std::size_t>(level, brightnessPercent.size() - 1)];
-  const auto scale = [percent](std::uint8_t component) {
-    return static_cast<std::uint8_t>(percent * component / 100);
-  };
+  const auto scale = [percent](std::uint8_t component) { return static_cast<std::uint8_t>(percent * component / 100); };
   return {scale(base.r), scale(base.g), scale(base.b)};
 }
 

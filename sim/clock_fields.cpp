@@ -15,9 +15,7 @@ Bytes formatted(const char* format, Values... values) {
 
 }  // namespace
 
-Bytes dateFieldText(const WallTime& now) {
-  return formatted("%02d.%02d.%02d", now.day, now.month, now.year % 100);
-}
+Bytes dateFieldText(const WallTime& now) { return formatted("%02d.%02d.%02d", now.day, now.month, now.year % 100); }
 
 Bytes timeFieldText(const WallTime& now) { return formatted("%2d:%02d", now.hour, now.minute); }
 

@@ -6,15 +6,15 @@ namespace lumivox {
 
 // What a control code that ends a segment does in the simulation.
 enum class CodeAction {
-  None,            // a code without a meaning: skipped
-  WideOff,         // A
-  Blink,           // B
-  SelectEffect,    // C, E, H, I, L, N, V, W: the next segment plays with `effect`
-  ClearDisplay,    // J
-  Pause,           // P
-  WideOn,          // R
-  Tempo,           // S with a digit
-  Brightness,      // U with a digit
+  None,          // a code without a meaning: skipped
+  WideOff,       // A
+  Blink,         // B
+  SelectEffect,  // C, E, H, I, L, N, V, W: the next segment plays with `effect`
+  ClearDisplay,  // J
+  Pause,         // P
+  WideOn,        // R
+  Tempo,         // S with a digit
+  Brightness,    // U with a digit
 };
 
 struct CodeRule {

@@ -11,9 +11,9 @@ namespace lumivox {
 namespace {
 
 constexpr std::array standardEffects{
-    EffectEntry{'L', laufschrift_doppelt},   EffectEntry{'E', einschiessen_doppelt},
-    EffectEntry{'I', einspringen_doppelt},   EffectEntry{'N', entfalten_doppelt},
-    EffectEntry{'V', vertikal2_doppelt},     EffectEntry{'J', clearDisplayEffect},
+    EffectEntry{'L', laufschrift_doppelt}, EffectEntry{'E', einschiessen_doppelt},
+    EffectEntry{'I', einspringen_doppelt}, EffectEntry{'N', entfalten_doppelt},
+    EffectEntry{'V', vertikal2_doppelt},   EffectEntry{'J', clearDisplayEffect},
 };
 
 }  // namespace

@@ -62,8 +62,8 @@ void PixelSurface::scrollLeftOnePixel(int right, int bottom) {
   ++revision_;
 }
 
-void PixelSurface::copyBlock(const PixelSurface& source, int sourceX, int sourceY, int width, int height,
-                             int destX, int destY) {
+void PixelSurface::copyBlock(const PixelSurface& source, int sourceX, int sourceY, int width, int height, int destX,
+                             int destY) {
   // Clip the block against both surfaces, keeping source and destination in step.
   const int shiftLeft = std::max({0, -sourceX, -destX});
   const int shiftTop = std::max({0, -sourceY, -destY});
@@ -78,8 +78,7 @@ void PixelSurface::copyBlock(const PixelSurface& source, int sourceX, int source
   const std::vector<std::uint32_t> snapshot = &source == this ? pixels_ : std::vector<std::uint32_t>{};
   const std::vector<std::uint32_t>& fromPixels = &source == this ? snapshot : source.pixels_;
   for (int y = 0; y < height; ++y) {
-    const auto from =
-        fromPixels.begin() + static_cast<std::ptrdiff_t>(indexOf(sourceX, sourceY + y, source.width_));
+    const auto from = fromPixels.begin() + static_cast<std::ptrdiff_t>(indexOf(sourceX, sourceY + y, source.width_));
     const auto to = pixels_.begin() + static_cast<std::ptrdiff_t>(indexOf(destX, destY + y, width_));
     std::copy(from, from + width, to);
   }

@@ -40,8 +40,7 @@ class PixelSurface {
   // right - 1 keeps its old pixels until it is drawn again.
   void scrollLeftOnePixel(int right, int bottom);
   // Copies a block of `source` with its top left at (sourceX, sourceY) to (destX, destY).
-  void copyBlock(const PixelSurface& source, int sourceX, int sourceY, int width, int height, int destX,
-                 int destY);
+  void copyBlock(const PixelSurface& source, int sourceX, int sourceY, int width, int height, int destX, int destY);
 
   // The colour at (x, y); the background colour outside the picture.
   Rgb pixel(int x, int y) const;

@@ -19,11 +19,11 @@ struct RunState {
   char currentEffect = 'L';
   std::int16_t wideTableOffset = 0;
   std::uint8_t brightnessLevel = 5;
-  double textDelay = 0;           // busy passes of one running-text pixel step (may be fractional)
-  std::int32_t effectDelay = 0;   // busy passes of one effect step before the effect's own divisor
-  bool stopRequested = false;     // the run is to end
-  bool scrollRunning = false;     // true while a running text scrolls
-  int renderCursor = 0;           // the render column the effects share
+  double textDelay = 0;          // busy passes of one running-text pixel step (may be fractional)
+  std::int32_t effectDelay = 0;  // busy passes of one effect step before the effect's own divisor
+  bool stopRequested = false;    // the run is to end
+  bool scrollRunning = false;    // true while a running text scrolls
+  int renderCursor = 0;          // the render column the effects share
 
   bool wideLettering() const { return wideTableOffset == wideLetteringOffset; }
 };

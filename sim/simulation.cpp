@@ -171,9 +171,8 @@ bool Simulation::collectSegment(std::uint8_t& endingCode) {
       state.playPosition += 1;
     } else {
       const CodeRule rule = codeRule(ch);
-      const bool withoutMeaning =
-          rule.action == CodeAction::None ||
-          (rule.action == CodeAction::SelectEffect && !effectRoutineFor(rule.effectAfter, effects_));
+      const bool withoutMeaning = rule.action == CodeAction::None || (rule.action == CodeAction::SelectEffect &&
+                                                                      !effectRoutineFor(rule.effectAfter, effects_));
       if (withoutMeaning) {
         state.playPosition += 1;
         continue;
@@ -191,8 +190,12 @@ bool Simulation::applyCode(std::uint8_t code) {
   bool waited = false;
   noteCode(code);
   switch (rule.action) {
-    case CodeAction::WideOff: state.wideTableOffset = 0; break;
-    case CodeAction::WideOn: state.wideTableOffset = wideLetteringOffset; break;
+    case CodeAction::WideOff:
+      state.wideTableOffset = 0;
+      break;
+    case CodeAction::WideOn:
+      state.wideTableOffset = wideLetteringOffset;
+      break;
     case CodeAction::Blink:
       blinken(context_);
       waited = true;
@@ -201,7 +204,9 @@ bool Simulation::applyCode(std::uint8_t code) {
       pause(context_);
       waited = true;
       break;
-    case CodeAction::ClearDisplay: canvas_.anzeige_loeschen(); break;
+    case CodeAction::ClearDisplay:
+      canvas_.anzeige_loeschen();
+      break;
     case CodeAction::Tempo: {
       const double sliderDelay = textSliderMaximum - textSliderPosition_;
       state.textDelay = sliderDelay * (7 - digitValue(state.playText, parameterIndex)) / 2;
@@ -212,7 +217,8 @@ bool Simulation::applyCode(std::uint8_t code) {
       helligkeit(context_, state.brightnessLevel);
       break;
     case CodeAction::SelectEffect:
-    case CodeAction::None: break;
+    case CodeAction::None:
+      break;
   }
   state.playPosition += rule.advance;
   if (!rule.keepsSegment) state.segmentText.clear();

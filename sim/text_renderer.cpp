@@ -41,9 +41,8 @@ void walkText(const Bytes& text, const TextFonts& fonts, Visit visit) {
 int measureText(const Bytes& text, bool wideLettering, const TextFonts& fonts) {
   const int f = wideLettering ? 2 : 1;
   int columns = 0;
-  walkText(text, fonts, [&](const Glyph& glyph, bool graphic) {
-    columns += graphic ? glyph.width : f * glyph.width + 2 * f - 1;
-  });
+  walkText(text, fonts,
+           [&](const Glyph& glyph, bool graphic) { columns += graphic ? glyph.width : f * glyph.width + 2 * f - 1; });
   return columns;
 }
 

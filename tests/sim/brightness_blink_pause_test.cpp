@@ -1,6 +1,7 @@
+#include "sim/brightness_blink_pause.h"
+
 #include <gtest/gtest.h>
 
-#include "sim/brightness_blink_pause.h"
 #include "tests/sim/sim_rig.h"
 
 namespace lumivox::testing {
@@ -15,8 +16,8 @@ TEST(Brightness, LevelsScaleEveryComponentOfTheChosenColourRoundingDown) {
     Rgb expected;
   };
   const std::vector<Case> cases = {
-      {{200, 100, 0}, 3, {140, 70, 0}},  {{200, 100, 0}, 1, {100, 50, 0}}, {{200, 100, 0}, 0, {0, 0, 0}},
-      {{255, 255, 255}, 4, {216, 216, 216}}, {{255, 17, 3}, 2, {153, 10, 1}}, {{255, 17, 3}, 5, {255, 17, 3}},
+      {{200, 100, 0}, 3, {140, 70, 0}},      {{200, 100, 0}, 1, {100, 50, 0}}, {{200, 100, 0}, 0, {0, 0, 0}},
+      {{255, 255, 255}, 4, {216, 216, 216}}, {{255, 17, 3}, 2, {153, 10, 1}},  {{255, 17, 3}, 5, {255, 17, 3}},
       {{255, 17, 3}, 9, {255, 17, 3}},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
+#include "sim/entry_effects.h"
+
 #include <gtest/gtest.h>
 
-#include "sim/entry_effects.h"
 #include "sim/sim_texts.h"
 #include "sim/vertical_roll.h"
 #include "tests/sim/sim_rig.h"
@@ -80,13 +81,13 @@ TEST_P(EntryFitCheck, NoStopsTheRunAndLeavesPictureAndCursor) {
   EXPECT_EQ(pixelsOf(rig.canvas.pic2), pictureOf(rig, checkerboard));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EntryEffects, EntryFitCheck,
-    ::testing::Values(FitCase{"ShootIn", einschiessen_doppelt, "' ist zu lang zum Einschießen!"},
-                      FitCase{"JumpIn", einspringen_doppelt, "' ist zu lang zum Einspringen!"},
-                      FitCase{"Unfold", entfalten_doppelt, "' ist zu lang zum Entfalten!"},
-                      FitCase{"VerticalRoll", vertikal2_doppelt, "' ist zu lang zum vertikal Rollen!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EntryEffects, EntryFitCheck,
+                         ::testing::Values(FitCase{"ShootIn", einschiessen_doppelt, "' ist zu lang zum Einschießen!"},
+                                           FitCase{"JumpIn", einspringen_doppelt, "' ist zu lang zum Einspringen!"},
+                                           FitCase{"Unfold", entfalten_doppelt, "' ist zu lang zum Entfalten!"},
+                                           FitCase{"VerticalRoll", vertikal2_doppelt,
+                                                   "' ist zu lang zum vertikal Rollen!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShootIn, CharactersFlyInOneByOneAndLandCentred) {
   SimRig rig(80, 2, font);
@@ -213,9 +214,8 @@ TEST(VerticalRoll, TheTextIsBuiltUpFromTheBottomRowOnADarkDisplay) {
   ASSERT_EQ(frames.size(), 7u);
   for (int step = 1; step <= 7; ++step) {
     SCOPED_TRACE(step);
-    EXPECT_EQ(frames[static_cast<std::size_t>(step - 1)], pictureOf(rig, [&](int column, int row) {
-                return row >= 7 - step && text31(column, row);
-              }));
+    EXPECT_EQ(frames[static_cast<std::size_t>(step - 1)],
+              pictureOf(rig, [&](int column, int row) { return row >= 7 - step && text31(column, row); }));
   }
   // Seven rows of 2 x effectDelay + 1 passes.
   EXPECT_GE(rig.host.nowMicros - start, 7 * 2001);

@@ -1,6 +1,7 @@
+#include "sim/pacing.h"
+
 #include <gtest/gtest.h>
 
-#include "sim/pacing.h"
 #include "tests/support/virtual_host.h"
 
 namespace lumivox::testing {

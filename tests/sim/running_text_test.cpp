@@ -1,6 +1,7 @@
+#include "sim/running_text.h"
+
 #include <gtest/gtest.h>
 
-#include "sim/running_text.h"
 #include "sim/text_renderer.h"
 #include "tests/sim/sim_rig.h"
 

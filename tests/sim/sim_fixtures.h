@@ -35,8 +35,8 @@ SimCanvas testCanvas(int columnCount, int sizeIndex, const std::map<int, TestGly
 // The picture a canvas must show: background everywhere except the LED squares, each lit or dark as `lit`
 // says. Computed from the cell geometry alone, independent of the drawing code.
 std::vector<std::uint32_t> expectedPicture(int columnCount, int pitch, int extent,
-                                           const std::function<bool(int column, int row)>& lit,
-                                           Rgb on = litColour, Rgb off = darkColour, Rgb background = backgroundColour);
+                                           const std::function<bool(int column, int row)>& lit, Rgb on = litColour,
+                                           Rgb off = darkColour, Rgb background = backgroundColour);
 
 // The lit columns of one model row between first and last, as a string of '#' and '.'.
 std::string modelRow(const LedArray& leds, int row, int first, int last);

@@ -1,9 +1,10 @@
+#include "sim/simulation.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "sim/chain_text.h"
-#include "sim/simulation.h"
 #include "tests/sim/sim_rig.h"
 
 namespace lumivox::testing {
@@ -53,8 +54,8 @@ void record(EffectContext& context, const Bytes& text) {
 }
 
 constexpr std::array recordingEffects{
-    EffectEntry{'L', record<'L'>}, EffectEntry{'E', record<'E'>}, EffectEntry{'I', record<'I'>},
-    EffectEntry{'N', record<'N'>}, EffectEntry{'V', record<'V'>}, EffectEntry{'C', record<'C'>},
+    EffectEntry{'L', record<'L'>}, EffectEntry{'E', record<'E'>},        EffectEntry{'I', record<'I'>},
+    EffectEntry{'N', record<'N'>}, EffectEntry{'V', record<'V'>},        EffectEntry{'C', record<'C'>},
     EffectEntry{'W', record<'W'>}, EffectEntry{'J', clearDisplayEffect},
 };
 
@@ -89,15 +90,17 @@ TEST_F(Interpreter, SegmentsPlayWithTheEffectTheLastCodeChose) {
   };
   const std::vector<Case> cases = {
       {bytesOf("ABC"), {"L:ABC"}},
-      {Bytes{4, 'W', 'o', 'r', 't'}, {"E:Wort"}},                 // the empty first segment is not played
-      {Bytes{'W', 'o', 'r', 't', 2}, {"L:Wort", "C:"}},          // the close plays even an empty segment
-      {Bytes{' ', 4, 'X'}, {"E:X"}},                              // one blank is no running text
+      {Bytes{4, 'W', 'o', 'r', 't'}, {"E:Wort"}},        // the empty first segment is not played
+      {Bytes{'W', 'o', 'r', 't', 2}, {"L:Wort", "C:"}},  // the close plays even an empty segment
+      {Bytes{' ', 4, 'X'}, {"E:X"}},                     // one blank is no running text
       {Bytes{'A', 8, 'B', 19, 'C', 27, 'D', 28, 'E'}, {"L:A", "I:B", "N:C", "V:D", "W:E"}},
-      {Bytes{'A', 4, 'B', 0, 'C'}, {"L:A", "E:B", "L:C"}},       // A ends wide lettering and the effect
+      {Bytes{'A', 4, 'B', 0, 'C'}, {"L:A", "E:B", "L:C"}},             // A ends wide lettering and the effect
       {Bytes{'A', 0xFF, 'B', 5, 'C', 20, 'D', 30, 'E'}, {"L:ABCDE"}},  // skipped bytes
-      {Bytes{'A', 7, 'B', 17, 'C'}, {"L:ABC"}},                  // effects without a routine are skipped
-      {Bytes{'A', 'B', 9, 'C', 'D', 4, 'E', 'F'}, {"L:AB", "E:EF"}},  // J keeps the segment and clears
-      {Bytes{6, '0', '7', 'x'}, {"L:\x06" "07x"}},
+      {Bytes{'A', 7, 'B', 17, 'C'}, {"L:ABC"}},                        // effects without a routine are skipped
+      {Bytes{'A', 'B', 9, 'C', 'D', 4, 'E', 'F'}, {"L:AB", "E:EF"}},   // J keeps the segment and clears
+      {Bytes{6, '0', '7', 'x'},
+       {"L:\x06"
+        "07x"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));

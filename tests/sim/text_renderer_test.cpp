@@ -12,12 +12,12 @@ class TextRendering : public ::testing::Test {
  protected:
   // 'A' a block of width 5, 'B' width 3 with the row byte 0xA0, 'C' width 10 with every bit set; graphic 7
   // a block of width 8, graphic 12 a pattern of width 8.
-  SimCanvas canvas = testCanvas(
-      80, 2,
-      {{'A', {5, {full, full, full, full, full, full, full}}},
-       {'B', {3, {0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0}}},
-       {'C', {10, {full, full, full, full, full, full, full}}}},
-      {{7, {8, {full, full, full, full, full, full, full}}}, {12, {8, {0x81, 0, 0, 0, 0, 0, 0x42}}}});
+  SimCanvas canvas =
+      testCanvas(80, 2,
+                 {{'A', {5, {full, full, full, full, full, full, full}}},
+                  {'B', {3, {0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0, 0xA0}}},
+                  {'C', {10, {full, full, full, full, full, full, full}}}},
+                 {{7, {8, {full, full, full, full, full, full, full}}}, {12, {8, {0x81, 0, 0, 0, 0, 0, 0x42}}}});
 
   void fillLit(int first, int last) {
     for (int column = first; column <= last; ++column) {

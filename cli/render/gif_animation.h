@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "cli/render/frame_sink.h"
+
+struct GifFileType;
+
+namespace lumivox {
+
+// One animated GIF (endless loop) whose frame delays follow the simulated time. GIF counts delays in
+// hundredths of a second and viewers show shorter delays slower, so a picture shown for less than two
+// hundredths is replaced by the next one; frame starts are rounded to hundredths of the timeline, so the
+// whole animation lasts as long as the run.
+class GifAnimation : public FrameSink {
+ public:
+  explicit GifAnimation(std::filesystem::path file) : file_(std::move(file)) {}
+  ~GifAnimation() override;
+
+  bool begin(const PixelSurface& picture) override;
+  bool addFrame(const PixelSurface& picture, std::int64_t micros) override;
+  bool finish(std::int64_t micros) override;
+  int framesWritten() const { return written_; }
+
+  static constexpr int shortestDelayHundredths = 2;
+
+ private:
+  bool writePending(int delayHundredths);
+  bool fail();
+
+  std::filesystem::path file_;
+  std::ofstream stream_;
+  GifFileType* gif_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pending_;
+  std::int64_t pendingStart_ = 0;  // hundredths of a second
+  int written_ = 0;
+};
+
+}  // namespace lumivox

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivox {
+
+// What `lumivox-cli render` plays and where it writes the frames.
+struct RenderOptions {
+  std::filesystem::path textFile;  // the text memory file (*.tsp)
+  int slot = 0;
+  int columns = 80;
+  std::optional<int> sizeDigit;  // 1 to 3; the largest size the column count offers when not given
+  std::optional<std::filesystem::path> graphicsFile;
+  int passes = 1;
+  int textSliderPosition = 0;    // 0 to 20000, as `Slider1`
+  int effectSliderPosition = 0;  // 0 to 250000, as `Slider2`
+  bool stopOnQuestion = false;   // the fit questions answered No instead of Yes
+  bool realTime = false;         // wait in real time (to watch the pacing), not on simulated time
+  std::filesystem::path out;     // a ".gif" file, else a folder of PNG files
+  // Where the run's wall clock starts (microseconds since 1970, local time); now when not given.
+  std::optional<std::int64_t> wallStartMicros;
+};
+
+struct RenderParse {
+  std::optional<RenderOptions> options;
+  std::string error;  // German, set when options is empty
+};
+
+// Reads the words after the command: FILE.tsp and the options.
+RenderParse parseRenderArguments(const std::vector<std::string>& arguments);
+
+inline constexpr const char* RenderUsage =
+    "Aufruf: lumivox-cli [--data-dir DIR] render DATEI.tsp --out AUSGABE [Optionen]\n"
+    "  --out PFAD           Ordner für PNG-Bilder, oder eine Datei mit der Endung .gif\n"
+    "  --slot N             Textspeicher 0 bis 50 (Vorgabe 0), mit seinen Speicherkopplungen\n"
+    "  --columns N          Spalten der Anzeige, 8 bis 255 (Vorgabe 80)\n"
+    "  --size 1|2|3         Darstellungsgröße (Vorgabe die größte für die Spaltenzahl)\n"
+    "  --graphics DATEI     Grafiksatz (Vorgabe VA2000.DGR im Datenverzeichnis)\n"
+    "  --passes N           Durchläufe (Vorgabe 1)\n"
+    "  --speed-text V       Stellung des Reglers Laufschrift-Geschwindigkeit, 0 bis 20000 (Vorgabe 0)\n"
+    "  --speed-effect V     Stellung des Reglers Effekt-Geschwindigkeit, 0 bis 250000 (Vorgabe 0)\n"
+    "  --stop-on-question   Fragen mit Nein beantworten (sonst Ja: weiter mit Laufschrift)\n"
+    "  --real-time          in Echtzeit abspielen statt in simulierter Zeit\n";
+
+}  // namespace lumivox
