@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +165,28 @@ TEST(Star, FramesBeyondTheEndOfAShortReferenceSetAreDark) {
     EXPECT_EQ(checker.mismatches, 0);
     EXPECT_EQ(rig.steps(), 101);
   }
+}
+
+TEST(Star, TheShippedReferenceSetHoldsThirteenFramesThatEachLightTheFields) {
+  const auto file = readGlyphFileBytes(LUMIVOX_GRAPHIC_SET_FILE);
+  ASSERT_TRUE(file);
+  EffectRig rig(80, 2);
+  const Bytes text = textMeasuring(40);
+  FrameChecker checker(rig, textPattern(rig.canvas, text, 20), *file);
+  std::set<int> litFrames;
+  rig.onStep = [&](int step, const SimCanvas& canvas) {
+    checker.check(step, canvas);
+    if (step >= 100) return;
+    const int frame = checker.sequence[static_cast<std::size_t>(step)];
+    for (int column = 0; column < 7; ++column) {
+      for (int row = 0; row < 7; ++row) {
+        if (frameLit(*file, frame, column, row)) litFrames.insert(frame);
+      }
+    }
+  };
+  playEffectStar(rig.context, text, GlyphFile(*file, graphicSetLayout));
+  EXPECT_EQ(checker.mismatches, 0);
+  EXPECT_EQ(litFrames.size(), 13u);
 }
 
 TEST(Star, TheRoutineOfTheInterpreterTakesItsFramesFromTheReferenceGraphicSet) {
