@@ -46,7 +46,8 @@ void playTrickle(EffectContext& context, const Bytes& text, TrickleRandom& rando
   canvas.ledArray.clearColumns(0, columnCount);
   state.renderCursor = context.renderText(text, (columnCount - *width) / 2 + 1);
 
-  // A position already redrawn is simply drawn again, until a new one comes up.
+  // A position already redrawn is drawn from the generator again until a new one comes up. The flags cover
+  // the display's own column count, however wide it is.
   const int ledCount = std::max(rowCount * columnCount, 0);
   std::vector<bool> visited(static_cast<std::size_t>(ledCount), false);
   for (int step = 0; step < ledCount; ++step) {
