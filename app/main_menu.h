@@ -11,6 +11,10 @@ namespace lumivox {
 // The menu of the main window: 16 labels in 8 pairs, the even one the shadow of the odd one.
 inline constexpr int MenuLabelCount = 16;
 
+// The labels the small windows are placed beside.
+inline constexpr int SwitchTextMemoryLabel = 6;
+inline constexpr int DateTimeLabel = 8;
+
 enum class MenuAction { None, Editor, ProgramEnd, PortSettings, SwitchTextMemory, DateTime, Search, FactoryReset };
 
 struct MenuPair {

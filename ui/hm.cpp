@@ -10,9 +10,13 @@
 #include <QUrl>
 
 #include "app/service_code.h"
+#include "link/factory_reset.h"
 #include "ui/com_setzen.h"
 #include "ui/gradient_painter.h"
+#include "ui/laenge.h"
 #include "ui/start_neu.h"
+#include "ui/tsa.h"
+#include "ui/zeit.h"
 
 namespace lumivox {
 
@@ -176,6 +180,10 @@ void hm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool hm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label2_ && event->type() == QEvent::MouseButtonDblClick) {
+    openColumnCount();
+    return true;
+  }
   for (int i = 0; i < MenuLabelCount; ++i) {
     if (watched != labels_[static_cast<std::size_t>(i)]) continue;
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
@@ -202,10 +210,16 @@ void hm::runMenuAction(int labelIndex) {
     case MenuAction::Search:
       openSearch();
       break;
-    case MenuAction::Editor:
     case MenuAction::SwitchTextMemory:
+      openSwitchTextMemory();
+      break;
     case MenuAction::DateTime:
+      openDateTime();
+      break;
     case MenuAction::FactoryReset:
+      if (context_.link.idle()) factoryReset(context_.link);
+      break;
+    case MenuAction::Editor:
     case MenuAction::None:
       break;
   }
@@ -228,6 +242,25 @@ void hm::openPortSettings() {
   }
   setEnabled(true);
   refreshStatus();
+}
+
+TSA* hm::openSwitchTextMemory() {
+  auto* window = new TSA(context_, this, menuLabel(SwitchTextMemoryLabel));
+  window->show();
+  window->queryDisplay();
+  return window;
+}
+
+zeit* hm::openDateTime() {
+  auto* window = new zeit(context_, this, menuLabel(DateTimeLabel));
+  window->show();
+  return window;
+}
+
+Laenge* hm::openColumnCount() {
+  auto* window = new Laenge(context_, this);
+  window->show();
+  return window;
 }
 
 void hm::openSearch() {

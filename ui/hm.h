@@ -11,6 +11,10 @@
 
 namespace lumivox {
 
+class Laenge;
+class TSA;
+class zeit;
+
 // The main window: title, menu of large labels, status corner. Its start() is the start sequence.
 class hm : public QWidget {
   Q_OBJECT
@@ -36,6 +40,10 @@ class hm : public QWidget {
   void pointerOver(int labelIndex);
   void openPortSettings();
   void openSearch();
+  // The small windows of the display commands; each deletes itself when closed.
+  TSA* openSwitchTextMemory();
+  zeit* openDateTime();
+  Laenge* openColumnCount();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

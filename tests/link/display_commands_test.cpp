@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "link/clock_texts.h"
 #include "link/date_time_command.h"
 #include "link/factory_reset.h"
 #include "link/text_memory_command.h"
@@ -191,6 +192,19 @@ TEST(FactoryReset, ReturnsTheEmulatedSignToDelivery) {
   display.host.answers = {true, true};
   EXPECT_EQ(factoryReset(display.link), ResetOutcome::Sent);
   EXPECT_GT(display.sign.imageRevision(), 0u);
+}
+
+}  // namespace
+}  // namespace lumivox
+
+namespace lumivox {
+namespace {
+
+TEST(ClockTexts, GermanDateAndTimeLines) {
+  EXPECT_EQ(germanDateLine(tuesday), "Dienstag,  16.Oktober 2007");
+  EXPECT_EQ(germanDateLine({2024, 3, 3, 0, 0, 0, 7}), "Sonntag,  03.März 2024");
+  EXPECT_EQ(clockLine(tuesday), "14:05:09");
+  EXPECT_EQ(clockLine({2024, 1, 1, 0, 7, 0, 1}), "00:07:00");
 }
 
 }  // namespace

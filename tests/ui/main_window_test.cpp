@@ -5,36 +5,13 @@
 
 #include "app/settings_file.h"
 #include "tests/ui/emulator_process.h"
-#include "tests/ui/recording_host.h"
+#include "tests/ui/program_fixture.h"
 #include "ui/com_setzen.h"
 #include "ui/hm.h"
 
 using namespace lumivox;
 
 namespace {
-
-// The program's objects around a temporary data directory.
-struct Program {
-  QTemporaryDir dir;
-  std::filesystem::path dataDir{dir.path().toStdString()};
-  StartSequence start{dataDir, {}};
-  testing::RecordingHost host;
-  std::unique_ptr<QtSerialPort> port;
-  std::unique_ptr<DisplayLink> link;
-  std::unique_ptr<ProgramContext> context;
-  std::unique_ptr<hm> window;
-
-  explicit Program(const QString& device) {
-    PortMap map;
-    map.set(1, device.toStdString());
-    port = std::make_unique<QtSerialPort>(map);
-    QObject::connect(port.get(), &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
-    link = std::make_unique<DisplayLink>(*port, host);
-    context = std::make_unique<ProgramContext>(ProgramContext{start, host, *port, *link});
-    window = std::make_unique<hm>(*context);
-    window->start();
-  }
-};
 
 QColor textColor(QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
@@ -52,7 +29,7 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::withoutSign() {
-  Program program("/nonexistent/lumivox-test-device");
+  testing::Program program("/nonexistent/lumivox-test-device");
   hm& w = *program.window;
   QCOMPARE(w.portLabel()->text(), QString("Keine COM-Schnittstelle "));
   QCOMPARE(w.versionLabel()->text(), QString("aktiviert!"));
@@ -71,7 +48,7 @@ void MainWindowTest::withoutSign() {
 void MainWindowTest::withSign() {
   testing::EmulatorProcess emulator({"--columns", "80", "--firmware", "25"});
   QVERIFY(!emulator.device().isEmpty());
-  Program program(emulator.device());
+  testing::Program program(emulator.device());
   hm& w = *program.window;
   QCOMPARE(w.portLabel()->text(), QString("COM-Schnittstelle 1 "));
   QCOMPARE(w.versionLabel()->text(), QString("Version :  25"));
@@ -84,7 +61,7 @@ void MainWindowTest::withSign() {
 }
 
 void MainWindowTest::highlighting() {
-  Program program("/nonexistent/lumivox-test-device");
+  testing::Program program("/nonexistent/lumivox-test-device");
   hm& w = *program.window;
   w.pointerOver(3);
   QCOMPARE(textColor(w.menuLabel(2)), QColor(255, 0, 0));
@@ -96,7 +73,7 @@ void MainWindowTest::highlighting() {
 }
 
 void MainWindowTest::rightButtonDoesNothing() {
-  Program program("/nonexistent/lumivox-test-device");
+  testing::Program program("/nonexistent/lumivox-test-device");
   hm& w = *program.window;
   const auto messagesBefore = program.host.messages.size();
   // A left press here would start a new search and show its message again.
@@ -132,7 +109,7 @@ void MainWindowTest::portSettingsPreselection() {
 
 void MainWindowTest::portSettingsOkWritesPortAndSettings() {
   testing::EmulatorProcess emulator({"--columns", "80", "--firmware", "25"});
-  Program program(emulator.device());
+  testing::Program program(emulator.device());
   program.start.settings.portAvailable[12] = 1;
   bool interacted = false;
   QTimer::singleShot(0, [&] {

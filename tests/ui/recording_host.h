@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,14 @@ class RecordingHost : public WindowHost {
   }
   bool askYesNo(const std::string& text, const std::string& title, MessageIcon) override {
     messages.push_back(title + "|" + text);
-    return false;
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
   }
   std::vector<std::string> messages;
+  // Answers to the questions in order; No once they are used up.
+  std::deque<bool> answers;
 };
 
 }  // namespace lumivox::testing

@@ -1,0 +1,175 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "link/clock_texts.h"
+#include "tests/ui/emulator_process.h"
+#include "tests/ui/program_fixture.h"
+#include "ui/laenge.h"
+#include "ui/tsa.h"
+#include "ui/zeit.h"
+
+using namespace lumivox;
+
+namespace {
+
+const QString NoDevice = "/nonexistent/lumivox-test-device";
+const std::string TransferError = " Ein Problem| Fehler in der Datenübertragung !";
+
+// Types text into a widget key by key, then Enter.
+void typeAndEnter(QWidget* field, const QString& text) {
+  QTest::keyClicks(field, text);
+  QTest::keyClick(field, Qt::Key_Return);
+}
+
+}  // namespace
+
+class DisplayWindowsTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void dateTimeWindowShowsTheClockAndLocksTheMainWindow();
+  void dateTimeWindowWithoutPortCannotSend();
+  void dateTimeWindowReportsMissingClockSettings();
+  void switchWindowShowsTheActiveMemory();
+  void switchWindowClosesWithoutSign();
+  void columnWindowIsLockedAndWrongWordCloses();
+  void columnWindowUnlocksWithLowerCaseAndStaysUnlocked();
+  void columnWindowRefusesTextThatIsNoColumnCount();
+  void resetAnsweredNoSendsNothing();
+};
+
+void DisplayWindowsTest::dateTimeWindowShowsTheClockAndLocksTheMainWindow() {
+  testing::EmulatorProcess emulator({});
+  testing::Program program(emulator.device());
+  QPointer<zeit> window = program.window->openDateTime();
+  QCOMPARE(window->windowTitle(), QString("Datum und Zeit "));
+  QCOMPARE(window->windowModality(), Qt::WindowModal);
+  QVERIFY(window->sendButton()->isEnabled());
+  QCOMPARE(window->sendButton()->text(), QString("&Zur Anzeige  senden"));
+  QCOMPARE(window->pcClockButton()->toolTip(), QString("PC-Zeit kann korrigiert werden"));
+  QCOMPARE(window->dateLabel()->text(), QString::fromStdString(germanDateLine(program.host.wallClock())));
+  QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(window->timeLabel()->text()).hasMatch());
+  const QString before = window->timeLabel()->text();
+  QTRY_VERIFY_WITH_TIMEOUT(window->timeLabel()->text() != before, 2500);
+  window->menuButton()->click();
+  QTRY_VERIFY(window.isNull());
+}
+
+void DisplayWindowsTest::dateTimeWindowWithoutPortCannotSend() {
+  testing::Program program(NoDevice);
+  QPointer<zeit> window = program.window->openDateTime();
+  QVERIFY(!window->sendButton()->isEnabled());
+  window->close();
+}
+
+void DisplayWindowsTest::dateTimeWindowReportsMissingClockSettings() {
+  testing::Program program(NoDevice);
+  program.host.messages.clear();
+  QPointer<zeit> window = program.window->openDateTime();
+  window->clockSettingsPrograms = {{"/nonexistent/lumivox-clock-settings", {}}};
+  window->pcClockButton()->click();
+  QCOMPARE(program.host.messages.size(), std::size_t(1));
+  QCOMPARE(QString::fromStdString(program.host.messages.at(0)),
+           QString("|Die Zeitfunktion konnte nicht aktiviert werden. Stellen Sie die Rechnerzeit direkt im Windows "
+                   "ein !"));
+  QVERIFY(window->isEnabled());
+  window->close();
+}
+
+void DisplayWindowsTest::switchWindowShowsTheActiveMemory() {
+  testing::EmulatorProcess emulator({"--active", "7"});
+  testing::Program program(emulator.device());
+  QPointer<TSA> window = program.window->openSwitchTextMemory();
+  QVERIFY(!window.isNull());
+  QCOMPARE(window->activeLabel()->text(), QString("Zur Zeit aktiver Textspeicher = 7"));
+  QCOMPARE(window->memoryList()->count(), 51);
+  QCOMPARE(window->memoryList()->itemText(0), QString("Textspeicher 0"));
+  QCOMPARE(window->memoryList()->itemText(50), QString("Textspeicher 50"));
+  QCOMPARE(window->memoryList()->currentIndex(), 7);
+  QTest::keyClicks(window->memoryList(), "3");
+  QTest::keyClick(window->memoryList(), Qt::Key_Down);
+  QCOMPARE(window->memoryList()->currentIndex(), 7);
+  QCOMPARE(window->windowModality(), Qt::WindowModal);
+  window->cancelButton()->click();
+  QTRY_VERIFY(window.isNull());
+}
+
+void DisplayWindowsTest::switchWindowClosesWithoutSign() {
+  testing::Program program(NoDevice);
+  program.host.messages.clear();
+  QPointer<TSA> window = program.window->openSwitchTextMemory();
+  QTRY_VERIFY(window.isNull());
+  QCOMPARE(program.host.messages, std::vector<std::string>{TransferError});
+}
+
+void DisplayWindowsTest::columnWindowIsLockedAndWrongWordCloses() {
+  testing::Program program(NoDevice);
+  program.host.messages.clear();
+  QPointer<Laenge> window = program.window->openColumnCount();
+  QCOMPARE(window->windowTitle(), QString("Einstellen der Spaltenanzahl (Anzeige)"));
+  QVERIFY(!window->unlocked());
+  QVERIFY(window->codeField()->isVisible());
+  QVERIFY2(program.window->isEnabled(), "the main window stays usable");
+  typeAndEnter(window->codeField(), "KROW");
+  QTRY_VERIFY(window.isNull());
+  QCOMPARE(program.host.messages, std::vector<std::string>{"Fehler|Codewort war Falsch!"});
+  QVERIFY(!program.start.settings.serviceUnlocked);
+
+  QPointer<Laenge> again = program.window->openColumnCount();
+  QVERIFY(!again->unlocked());
+  QCOMPARE(again->codeField()->text(), QString());
+  again->close();
+}
+
+void DisplayWindowsTest::columnWindowUnlocksWithLowerCaseAndStaysUnlocked() {
+  testing::Program program(NoDevice);
+  QPointer<Laenge> window = program.window->openColumnCount();
+  QTest::keyClicks(window->codeField(), "krov");
+  QCOMPARE(window->codeField()->text(), QString("****"));
+  QTest::keyClick(window->codeField(), Qt::Key_Return);
+  QVERIFY(window->unlocked());
+  QVERIFY(program.start.settings.serviceUnlocked);
+  QVERIFY(window->warningLabel()->isVisible());
+  QCOMPARE(window->warningLabel()->text(), QString("Achtung !\nEs werden alle Timer gelöscht !"));
+  QCOMPARE(window->columnList()->count(), 129);
+  QCOMPARE(window->columnList()->currentText(), QString("95"));
+  window->close();
+  QTRY_VERIFY(window.isNull());
+
+  QPointer<Laenge> again = program.window->openColumnCount();
+  QVERIFY(again->unlocked());
+  QVERIFY(!again->codeField()->isVisible());
+  again->close();
+}
+
+void DisplayWindowsTest::columnWindowRefusesTextThatIsNoColumnCount() {
+  testing::Program program(NoDevice);
+  program.start.settings.serviceUnlocked = true;
+  program.host.messages.clear();
+  QPointer<Laenge> window = program.window->openColumnCount();
+  window->columnList()->setEditText("zwölf");
+  window->sendButton()->click();
+  QCOMPARE(program.host.messages,
+           std::vector<std::string>{" B e d i e n u n g s f e h l e r !|Die Spaltenanzahl muss eine Zahl von 0 bis 255 sein !"});
+  QVERIFY(!window.isNull());
+  window->close();
+}
+
+void DisplayWindowsTest::resetAnsweredNoSendsNothing() {
+  // Without a sign, anything sent would end in the transfer error after the wake waits.
+  for (const std::deque<bool>& answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
+    testing::Program program(NoDevice);
+    program.host.messages.clear();
+    program.host.answers = answers;
+    program.window->runMenuAction(12);
+    QCOMPARE(program.host.messages.size(), answers.size());
+    QVERIFY(QString::fromStdString(program.host.messages[0]).startsWith(" G e f ä h r l i c h e  F u n k t i o n|"));
+    QVERIFY(std::find(program.host.messages.begin(), program.host.messages.end(), TransferError) ==
+            program.host.messages.end());
+  }
+}
+
+QTEST_MAIN(DisplayWindowsTest)
+#include "display_windows_test.moc"

@@ -1,0 +1,79 @@
+#include "ui/tsa.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "link/text_memory_command.h"
+#include "textmem/text_memory.h"
+
+namespace lumivox {
+
+namespace {
+
+// 50 twips at 15 twips per pixel.
+constexpr int RightOfAnchorPixels = 3;
+
+}  // namespace
+
+TSA::TSA(ProgramContext& context, QWidget* opener, const QWidget* anchor)
+    : QDialog(opener, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool),
+      context_(context) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(" ");
+  auto* layout = new QVBoxLayout(this);
+  Label1_ = new QLabel(this);
+  Label1_->setObjectName("Label1");
+  Label1_->setStyleSheet("color: rgb(128, 0, 0); font-weight: bold;");
+  Combo1_ = new QComboBox(this);
+  Combo1_->setObjectName("Combo1");
+  for (int n = 0; n < slotCount; ++n) Combo1_->addItem("Textspeicher " + QString::number(n));
+  Combo1_->installEventFilter(this);
+  Command1_ = new QPushButton("&Textspeicher aktivieren", this);
+  Command1_->setObjectName("Command1");
+  Command2_ = new QPushButton("&Abbruch", this);
+  Command2_->setObjectName("Command2");
+  layout->addWidget(Label1_);
+  layout->addWidget(Combo1_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1_);
+  buttons->addWidget(Command2_);
+  layout->addLayout(buttons);
+  connect(Command1_, &QPushButton::clicked, this, &TSA::activate);
+  connect(Command2_, &QPushButton::clicked, this, &QWidget::close);
+
+  // The opener takes no input while this window is open.
+  setWindowModality(Qt::WindowModal);
+  adjustSize();
+  if (anchor) move(anchor->mapToGlobal(QPoint(anchor->width() + RightOfAnchorPixels, 0)));
+}
+
+bool TSA::eventFilter(QObject* watched, QEvent* event) {
+  // The list is chosen from, never typed into.
+  if (watched == Combo1_ && event->type() == QEvent::KeyPress) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TSA::queryDisplay() {
+  context_.link.discardInput();
+  const std::optional<int> active = queryActiveTextMemory(context_.link);
+  if (!active) {
+    close();
+    return;
+  }
+  Label1_->setText(QString::fromStdString(activeTextMemoryLine(*active)));
+  Combo1_->setCurrentIndex(*active);
+}
+
+void TSA::activate() {
+  if (!context_.link.idle()) return;
+  const Activation result = activateTextMemory(context_.link, Combo1_->currentIndex());
+  if (result.outcome == Activation::Outcome::NoAnswer) return;
+  if (result.outcome == Activation::Outcome::Activated) {
+    Label1_->setText(QString::fromStdString(activeTextMemoryLine(result.active)));
+  }
+  close();
+}
+
+}  // namespace lumivox
