@@ -10,10 +10,14 @@ namespace lumivox {
 
 namespace {
 
+// The effects 'l' trickle, 'C' close, 'H' effect star and 'W' wipe join this table when they are wired in.
 constexpr std::array standardEffects{
-    EffectEntry{'L', laufschrift_doppelt}, EffectEntry{'E', einschiessen_doppelt},
-    EffectEntry{'I', einspringen_doppelt}, EffectEntry{'N', entfalten_doppelt},
-    EffectEntry{'V', vertikal2_doppelt},   EffectEntry{'J', clearDisplayEffect},
+    EffectEntry{'L', laufschrift_doppelt},   // running text
+    EffectEntry{'E', einschiessen_doppelt},  // shoot-in
+    EffectEntry{'I', einspringen_doppelt},   // jump-in
+    EffectEntry{'N', entfalten_doppelt},     // unfold
+    EffectEntry{'V', vertikal2_doppelt},     // vertical roll
+    EffectEntry{'J', clearDisplayEffect},    // clear the display
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "sim/display_size.h"
 #include "sim/glyph_file.h"
 #include "sim/simulation.h"
+#include "sim/star_effect.h"
 #include "textmem/text_files.h"
 
 namespace lumivox {
@@ -79,6 +80,12 @@ std::optional<Failure> loadGlyphFiles(SimCanvas& canvas, const RenderOptions& op
     }
   }
   canvas.graphicFile = GlyphFile(std::move(*graphics), graphicSetLayout);
+
+  // The effect star's frames live in the reference graphic set.
+  referenceGraphicFile() = GlyphFile(firstReadable({directories.dataDir / DataFiles::referenceGraphicFileName,
+                                                    directories.programDir / DataFiles::referenceGraphicFileName})
+                                         .value_or(Bytes{}),
+                                     graphicSetLayout);
   return std::nullopt;
 }
 
