@@ -47,8 +47,6 @@ class Simulation {
   // Slider moves: `textDelay` or `effectDelay` := maximum - position, at once, also during a run.
   void setTextSlider(int position);
   void setEffectSlider(int position);
-  int textSliderPosition() const { return textSliderPosition_; }
-  int effectSliderPosition() const { return effectSliderPosition_; }
 
   // "Start Simulation". The current slot must already hold the editor's text; returns when the run ends.
   RunEnd run(const Slots& slots, int currentSlot, const RunOptions& options = {}, const RunEvents& events = {});
@@ -57,8 +55,6 @@ class Simulation {
   bool running() const { return running_; }
   // Passes completed in the current or last run.
   int passesPlayed() const { return passesPlayed_; }
-
-  EffectContext& context() { return context_; }
 
  private:
   // One pass over `playText`; false when it played nothing.

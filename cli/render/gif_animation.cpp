@@ -144,7 +144,6 @@ bool GifAnimation::writePending(int delayHundredths) {
       return fail();
     }
   }
-  ++written_;
   return true;
 }
 

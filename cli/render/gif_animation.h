@@ -23,7 +23,6 @@ class GifAnimation : public FrameSink {
   bool begin(const PixelSurface& picture) override;
   bool addFrame(const PixelSurface& picture, std::int64_t micros) override;
   bool finish(std::int64_t micros) override;
-  int framesWritten() const { return written_; }
 
   static constexpr int shortestDelayHundredths = 2;
 
@@ -38,7 +37,6 @@ class GifAnimation : public FrameSink {
   int height_ = 0;
   std::vector<std::uint32_t> pending_;
   std::int64_t pendingStart_ = 0;  // hundredths of a second
-  int written_ = 0;
 };
 
 }  // namespace lumivox

@@ -15,7 +15,6 @@ class PngFrames : public FrameSink {
   bool begin(const PixelSurface& picture) override;
   bool addFrame(const PixelSurface& picture, std::int64_t micros) override;
   bool finish(std::int64_t) override { return true; }
-  int framesWritten() const { return written_; }
 
   // The file name of frame n (1-based).
   static std::string frameName(int number);

@@ -37,8 +37,6 @@ class SimRig {
   std::function<void()> onEveryYield;
   int frames = 0;
 
-  std::int64_t elapsedMicros() const { return host.nowMicros - startMicros_; }
-
   // Lights the display zone by the pattern, on the picture and in the model alike.
   void show(const std::function<bool(int column, int row)>& lit) {
     for (int column = 0; column < canvas.columnCount(); ++column) {
@@ -61,7 +59,6 @@ class SimRig {
     if (onEveryYield) onEveryYield();
   }
 
-  std::int64_t startMicros_ = host.nowMicros;
   std::vector<std::uint32_t> lastPicture_ = pixelsOf(canvas.pic2);
 };
 
