@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
+#include <map>
 
 #include "sim/chain_text.h"
 #include "tests/sim/sim_rig.h"
@@ -217,6 +219,66 @@ TEST_F(Interpreter, ChainedSlotsPlayAsOneText) {
   ASSERT_EQ(played.size(), 2u);
   EXPECT_EQ(played[0], (Played{'L', "drei", false, 2000}));
   EXPECT_EQ(played[1], (Played{'L', "fuenf", false, 6000}));
+}
+
+}  // namespace
+}  // namespace lumivox::testing
+
+namespace lumivox::testing {
+namespace {
+
+// Texts from loaded files may hold any byte in any order: codes without their parameters, graphic codes
+// without digits or with numbers past the set, fields cut off at the end. Played with the real effects they
+// end normally, read nothing outside their files and tables, and leave the model as the picture shows it.
+TEST(InterpreterOnArbitraryBytes, EveryTextPlaysToItsEndWithThePictureAndModelInStep) {
+  const std::map<int, TestGlyph> font = {{'a', {3, {0xE0, 0xA0, 0xE0, 0xA0, 0xA0, 0, 0}}},
+                                         {0xFF, {12, {0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF}}}};
+  std::vector<Bytes> texts;
+  Bytes everyByte;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte != 0x0D) everyByte.push_back(static_cast<std::uint8_t>(byte));
+  }
+  texts.push_back(everyByte);
+  texts.push_back(Bytes(everyByte.rbegin(), everyByte.rend()));
+  texts.push_back(Bytes{'a', 24});
+  texts.push_back(Bytes{'a', 26});
+  texts.push_back(Bytes{'a', 6});
+  texts.push_back(Bytes{6, '9', '9', 6, 'x', 4, 6, '3'});
+  texts.push_back(Bytes{3, '1'});
+  texts.push_back(Bytes{'a', 31});
+  texts.push_back(Bytes{'a', 23, 'a', 'a', 'a', 'a', 'a', 4, 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a'});
+  std::uint32_t seed = 20070816;
+  for (int i = 0; i < 40; ++i) {
+    Bytes text;
+    for (int j = 0; j < 30; ++j) {
+      seed = seed * 1664525u + 1013904223u;
+      const auto byte = static_cast<std::uint8_t>(seed >> 24);
+      // Mostly codes and a few letters, so every code meets every other.
+      text.push_back(byte % 3 == 0 ? static_cast<std::uint8_t>('a') : byte == 0x0D ? 0 : byte % 32);
+    }
+    texts.push_back(text);
+  }
+
+  for (const Bytes& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    SimRig rig(16, 2, font);
+    rig.host.answers = std::deque<bool>(200, true);
+    Simulation simulation(rig.canvas, rig.host, rig.pacer);
+    simulation.setTextSlider(textSliderMaximum);
+    simulation.setEffectSlider(effectSliderMaximum);
+    Slots slots;
+    slots[0] = text;
+    const RunEnd end = simulation.run(slots, 0, {1});
+    EXPECT_TRUE(end == RunEnd::PassesDone || end == RunEnd::NothingPlayed || end == RunEnd::NothingToPlay);
+    EXPECT_FALSE(simulation.running());
+    std::vector<std::string> model;
+    for (int row = 0; row < 7; ++row) model.push_back(modelRow(rig.canvas.ledArray, row, 0, 15));
+    rig.canvas.array_neu();
+    for (int row = 0; row < 7; ++row) {
+      EXPECT_EQ(modelRow(rig.canvas.ledArray, row, 0, 15), model[static_cast<std::size_t>(row)])
+          << "the model holds what the picture shows";
+    }
+  }
 }
 
 }  // namespace
