@@ -14,6 +14,7 @@ MenuAction menuAction(int labelIndex) {
     case 5:
       return MenuAction::PortSettings;
     case 6:
+    case 7:
       return MenuAction::SwitchTextMemory;
     case 8:
     case 9:
@@ -22,6 +23,7 @@ MenuAction menuAction(int labelIndex) {
     case 11:
       return MenuAction::Search;
     case 12:
+    case 13:
       return MenuAction::FactoryReset;
     default:
       return MenuAction::None;

@@ -7,6 +7,7 @@
 #include "cli/cli_context.h"
 #include "cli/display_commands.h"
 #include "cli/graphics_timer_commands.h"
+#include "cli/render/render_command.h"
 #include "cli/service_commands.h"
 #include "cli/text_commands.h"
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     return ExitUsage;
   }
   const CliOptions& options = *parse.options;
+  // The simulation needs no port.
+  if (options.command == "render") return commandRender(options);
 
   PortMap portMap;
   if (options.device) {

@@ -2,15 +2,18 @@
 
 #include <array>
 
+#include "sim/close_effect.h"
 #include "sim/entry_effects.h"
 #include "sim/running_text.h"
+#include "sim/star_effect.h"
+#include "sim/trickle_effect.h"
 #include "sim/vertical_roll.h"
+#include "sim/wipe_effect.h"
 
 namespace lumivox {
 
 namespace {
 
-// The effects 'l' trickle, 'C' close, 'H' effect star and 'W' wipe join this table when they are wired in.
 constexpr std::array standardEffects{
     EffectEntry{'L', laufschrift_doppelt},   // running text
     EffectEntry{'E', einschiessen_doppelt},  // shoot-in
@@ -18,6 +21,10 @@ constexpr std::array standardEffects{
     EffectEntry{'N', entfalten_doppelt},     // unfold
     EffectEntry{'V', vertikal2_doppelt},     // vertical roll
     EffectEntry{'J', clearDisplayEffect},    // clear the display
+    EffectEntry{'l', riesel_doppelt},        // trickle
+    EffectEntry{'C', schliessen_doppelt},    // close
+    EffectEntry{'H', stern_doppelt_neu},     // effect star
+    EffectEntry{'W', wischen3_doppelt},      // wipe
 };
 
 }  // namespace

@@ -26,6 +26,9 @@ class SimCanvas {
   LedArray ledArray;
   GlyphFile fontFile{{}, characterSetLayout};
   GlyphFile graphicFile{{}, graphicSetLayout};
+  // The reference graphic set "orig_gs.dgs": its records 32 to 44 are the frames of the effect star; dark
+  // until the program loads it, and beyond the end of the file.
+  GlyphFile referenceGraphicFile{{}, graphicSetLayout};
 
   Rgb ledOnColor{255, 255, 0};
   Rgb ledOffColor{0, 0, 0};

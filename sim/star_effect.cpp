@@ -49,13 +49,8 @@ void drawStars(SimCanvas& canvas, ColourOf colourOf) {
 
 }  // namespace
 
-GlyphFile& referenceGraphicFile() {
-  static GlyphFile file{{}, graphicSetLayout};
-  return file;
-}
-
 void stern_doppelt_neu(EffectContext& context, const Bytes& text) {
-  playEffectStar(context, text, referenceGraphicFile());
+  playEffectStar(context, text, context.canvas.referenceGraphicFile);
 }
 
 void playEffectStar(EffectContext& context, const Bytes& text, const GlyphFile& frames) {

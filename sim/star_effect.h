@@ -6,15 +6,10 @@
 
 namespace lumivox {
 
-// `referenceGraphicFile`: the reference graphic set "orig_gs.dgs", open for the whole run; its records 32 to
-// 44 are the frames of the effect star. The program puts the file's bytes here once at start; until then,
-// and beyond the end of the file, the frames are dark.
-GlyphFile& referenceGraphicFile();
-
 // Effect star ("Effektstern"): shows the centred text at once, then plays the star frames in a 7 × 7 field at
 // each end of the display, five passes of 20 frames (effectDelay / 2, rounded half to even, plus one passes
 // each), and darkens both fields. A stop cuts every remaining run of frames to its first frame, without waits.
-// Takes its frames from referenceGraphicFile().
+// Takes its frames from the canvas's `referenceGraphicFile`.
 void stern_doppelt_neu(EffectContext& context, const Bytes& text);
 
 // The effect star with its frames from the given reference graphic set.

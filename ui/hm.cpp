@@ -65,6 +65,7 @@ hm::hm(ProgramContext& context, QWidget* parent)
   Label2_ = statusLabel(this, QColor(255, 255, 0), 12, true);
   Label2_->setObjectName("Label2");
   Label2_->setText("Parameter :");
+  Label2_->installEventFilter(this);
   Label2_->move(500, 430);
   la3_[0] = statusLabel(this, QColor(255, 0, 0), 13.5);
   la3_[0]->setObjectName("la3_0");

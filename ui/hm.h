@@ -33,6 +33,7 @@ class hm : public QWidget {
   QLabel* versionLabel() const { return la3_[1]; }
   QLabel* columnLabel() const { return Label1_; }
   QLabel* simColumnsLabel() const { return Label3_; }
+  QLabel* parameterLabel() const { return Label2_; }
   QPushButton* helpButton() const { return c1_; }
   const MenuHighlight& highlight() const { return highlight_; }
 

@@ -82,7 +82,7 @@ std::optional<Failure> loadGlyphFiles(SimCanvas& canvas, const RenderOptions& op
   canvas.graphicFile = GlyphFile(std::move(*graphics), graphicSetLayout);
 
   // The effect star's frames live in the reference graphic set.
-  referenceGraphicFile() = GlyphFile(firstReadable({directories.dataDir / DataFiles::referenceGraphicFileName,
+  canvas.referenceGraphicFile = GlyphFile(firstReadable({directories.dataDir / DataFiles::referenceGraphicFileName,
                                                     directories.programDir / DataFiles::referenceGraphicFileName})
                                          .value_or(Bytes{}),
                                      graphicSetLayout);

@@ -45,9 +45,10 @@ TEST(MenuActions, PairsAndDeadLabels) {
   EXPECT_EQ(menuAction(1), MenuAction::Editor);
   EXPECT_EQ(menuAction(3), MenuAction::ProgramEnd);
   EXPECT_EQ(menuAction(6), MenuAction::SwitchTextMemory);
-  EXPECT_EQ(menuAction(7), MenuAction::None);
+  // The caption lies over its shadow, so it is what the operator clicks.
+  EXPECT_EQ(menuAction(7), MenuAction::SwitchTextMemory);
   EXPECT_EQ(menuAction(12), MenuAction::FactoryReset);
-  EXPECT_EQ(menuAction(13), MenuAction::None);
+  EXPECT_EQ(menuAction(13), MenuAction::FactoryReset);
   EXPECT_EQ(menuAction(15), MenuAction::None);
 }
 

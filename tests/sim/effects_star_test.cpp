@@ -190,14 +190,12 @@ TEST(Star, TheShippedReferenceSetHoldsThirteenFramesThatEachLightTheFields) {
 }
 
 TEST(Star, TheRoutineOfTheInterpreterTakesItsFramesFromTheReferenceGraphicSet) {
-  const GlyphFile before = referenceGraphicFile();
   const Bytes file = referenceSet();
-  referenceGraphicFile() = GlyphFile(file, graphicSetLayout);
   EffectRig rig(20, 2);
+  rig.canvas.referenceGraphicFile = GlyphFile(file, graphicSetLayout);
   const Bytes text = bytesOf("2");
   FrameChecker checker(rig, textPattern(rig.canvas, text, 8), file);
   stern_doppelt_neu(rig.context, text);
-  referenceGraphicFile() = before;
   EXPECT_EQ(checker.mismatches, 0);
   EXPECT_EQ(rig.steps(), 101);
 }

@@ -34,6 +34,7 @@ class DisplayWindowsTest : public QObject {
   void dateTimeWindowReportsMissingClockSettings();
   void switchWindowShowsTheActiveMemory();
   void switchWindowClosesWithoutSign();
+  void columnWindowOpensOnDoubleClickOfParameter();
   void columnWindowIsLockedAndWrongWordCloses();
   void columnWindowUnlocksWithLowerCaseAndStaysUnlocked();
   void columnWindowRefusesTextThatIsNoColumnCount();
@@ -102,6 +103,15 @@ void DisplayWindowsTest::switchWindowClosesWithoutSign() {
   QPointer<TSA> window = program.window->openSwitchTextMemory();
   QTRY_VERIFY(window.isNull());
   QCOMPARE(program.host.messages, std::vector<std::string>{TransferError});
+}
+
+void DisplayWindowsTest::columnWindowOpensOnDoubleClickOfParameter() {
+  testing::Program program(NoDevice);
+  QTest::mouseDClick(program.window->parameterLabel(), Qt::LeftButton);
+  Laenge* window = program.window->findChild<Laenge*>();
+  QVERIFY(window);
+  QVERIFY(window->isVisible());
+  window->close();
 }
 
 void DisplayWindowsTest::columnWindowIsLockedAndWrongWordCloses() {
