@@ -42,7 +42,9 @@ bool sendDateTime(DisplayLink& link, std::optional<WallTime> moment) {
   }
   link.pauseTicks(SettlePauseTicks);
   const DateTimePayload payload = dateTimePayload(moment.value_or(link.host().wallClock()));
-  Bytes command{DateTimeCommand};
+  Bytes command;
+  command.reserve(payload.size() + 2);
+  command.push_back(DateTimeCommand);
   command.insert(command.end(), payload.begin(), payload.end());
   command.push_back(dateTimeSum(payload));
   link.send(command);

@@ -23,7 +23,9 @@ inline Bytes numbered(std::size_t size, std::uint8_t seed = 0) {
 
 // A graphic set file written out by hand: the marker, the set, then `tail`.
 inline Bytes graphicFileBytes(const Bytes& set, const Bytes& tail = {}) {
-  Bytes file{0xFF, 0xFF, 0xFF, 0xFF};
+  Bytes file;
+  file.reserve(4 + set.size() + tail.size());
+  file.insert(file.end(), 4, 0xFF);
   file.insert(file.end(), set.begin(), set.end());
   file.insert(file.end(), tail.begin(), tail.end());
   return file;
