@@ -109,14 +109,14 @@ class Exchanges {
   std::size_t errorBoxes() const { return host_.messages.size(); }
 
   // A read that passes hands over exactly the image with a matching XOR byte; one that fails shows one box.
+  // (A read refused at the wake keeps the wake's answer in rxBuffer, which may be of any length.)
   void checkRead(const std::optional<Bytes>& image, std::size_t boxesBefore) {
-    fuzz::require(link_.rxBuffer().size() <= ReadCompleteBytes);
     if (!image) {
       fuzz::require(errorBoxes() == boxesBefore + 1);
       return;
     }
     fuzz::require(image->size() == MemoryImageSize && errorBoxes() == boxesBefore);
-    fuzz::require(link_.rxBuffer().size() > MemoryImageSize);
+    fuzz::require(link_.rxBuffer().size() > MemoryImageSize && link_.rxBuffer().size() <= ReadCompleteBytes);
     fuzz::require(xorCheck(*image, MemoryImageSize) == link_.rxBuffer()[MemoryImageSize]);
   }
 

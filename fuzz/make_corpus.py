@@ -209,7 +209,8 @@ def main():
           status_query=byte(3) + byte(4) + byte(40) + byte(1) + byte(2) + short_piece(b"\x00\x50\x19LX"),
           active_text_memory=byte(5) + byte(1) + byte(1) + short_piece(b"\x03\x50\x19LX"),
           date_time=byte(6) + ack + byte(2) + byte(1) + byte(0) + byte(0) + byte(2) + byte(1) + byte(0) + byte(0),
-          activate=byte(7) + byte(3) + ack + byte(0) + byte(0) + byte(1) + byte(1) + short_piece(b"\x03"))
+          activate=byte(7) + byte(3) + ack + byte(0) + byte(0) + byte(1) + byte(1) + short_piece(b"\x03"),
+          wake_answered_with_memory=bytes([2, 0x8B, 4, 5, 3, 10, 3, 0, 1, 0, 1, 0x57, 0x1A, 0x1B, 10, 0x58]))
 
     charset = glyph_file(4, 9, 256)
     seeds("glyph_file_fuzz",
