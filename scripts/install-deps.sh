@@ -8,6 +8,7 @@ packages=(
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libgif-dev
+  qt6-translations-l10n
   xvfb xauth fonts-dejavu-core
 )
 

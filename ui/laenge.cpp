@@ -44,6 +44,7 @@ Laenge::Laenge(ProgramContext& context, QWidget* parent)
   for (QWidget* w : std::initializer_list<QWidget*>{Label1_, Text1_, Label3_, Label2_, Combo1_, Command1_, Command2_}) {
     layout->addWidget(w);
   }
+  layout->addStretch();
   connect(Command1_, &QPushButton::clicked, this, &Laenge::sendColumnCountToDisplay);
   connect(Command2_, &QPushButton::clicked, this, &QWidget::close);
   showUnlocked(context_.settings().serviceUnlocked);

@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/data_files.h"
 #include "ui/hm.h"
@@ -9,6 +12,11 @@ using namespace lumivox;
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("lumivox");
+  // Qt's own dialogs (file choosers, standard buttons) in German, like the rest of the program.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Steuerprogramm für Lumivox-Werbeanzeigen");

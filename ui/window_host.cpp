@@ -1,6 +1,7 @@
 #include "ui/window_host.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "ui/warten.h"
@@ -40,6 +41,9 @@ void WindowHost::showMessage(const std::string& text, const std::string& title, 
 
 bool WindowHost::askYesNo(const std::string& text, const std::string& title, MessageIcon icon) {
   QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  // The program speaks German whether or not Qt's own translations are installed.
+  box.button(QMessageBox::Yes)->setText("&Ja");
+  box.button(QMessageBox::No)->setText("&Nein");
   return box.exec() == QMessageBox::Yes;
 }
 
