@@ -1,6 +1,7 @@
 #include "cli/command_arguments.h"
 
 #include <charconv>
+#include <iostream>
 
 namespace lumivox {
 
@@ -25,6 +26,15 @@ CommandArguments splitArguments(const std::vector<std::string>& arguments, const
     }
   }
   return result;
+}
+
+std::optional<std::filesystem::path> singleFileArgument(const std::string& command,
+                                                        const std::vector<std::string>& arguments) {
+  const CommandArguments split = splitArguments(arguments, {}, {});
+  if (split.error.empty() && split.words.size() == 1) return std::filesystem::path(split.words[0]);
+  std::cerr << "lumivox-cli: " << command << " erwartet genau eine Datei"
+            << (split.error.empty() ? "" : " (" + split.error + ")") << "\n";
+  return std::nullopt;
 }
 
 std::optional<int> numberIn(const std::string& text, int low, int high) {

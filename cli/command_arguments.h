@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +22,10 @@ struct CommandArguments {
 // Splits the words after a command; an option it does not know, or one without its value, is an error.
 CommandArguments splitArguments(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
                                 const std::set<std::string>& flagOptions);
+
+// The one FILE of a transfer command, or nothing after a usage message on standard error.
+std::optional<std::filesystem::path> singleFileArgument(const std::string& command,
+                                                        const std::vector<std::string>& arguments);
 
 // The whole text as a number from low to high, or nothing.
 std::optional<int> numberIn(const std::string& text, int low, int high);

@@ -11,6 +11,7 @@
 #include "cli/console_transfer_view.h"
 #include "cli/display_commands.h"
 #include "cli/status_query.h"
+#include "cli/timer_transfer_exit.h"
 #include "graphics/graphic_fetch.h"
 #include "graphics/graphic_send.h"
 #include "textmem/memory_image.h"
@@ -21,17 +22,6 @@ namespace lumivox {
 namespace {
 
 constexpr const char* ReferenceGraphicSet = "orig_gs.dgs";
-
-// The one FILE of a transfer command, or nothing after a usage message.
-std::optional<std::filesystem::path> fileArgument(const CliContext& context) {
-  const CommandArguments arguments = splitArguments(context.options.arguments, {}, {});
-  if (!arguments.error.empty() || arguments.words.size() != 1) {
-    std::cerr << "lumivox-cli: " << context.options.command << " erwartet genau eine Datei"
-              << (arguments.error.empty() ? "" : " (" + arguments.error + ")") << "\n";
-    return std::nullopt;
-  }
-  return std::filesystem::path(arguments.words[0]);
-}
 
 std::filesystem::path imageFileOf(const CliContext& context) {
   return context.options.dataDir / MemoryImage::fileName;
@@ -49,22 +39,14 @@ void printTimerMessage(const std::optional<TimerMessage>& message) {
 
 int exitOfTimerTransfer(const TimerFileTransfer& result) {
   if (!result.transfer) return ExitUsage;
-  switch (*result.transfer) {
-    case TimerTransferResult::Done:
-      return result.fileMessage ? ExitUsage : ExitOk;
-    case TimerTransferResult::ImageFileFailed:
-      std::cerr << "Die Datei " << MemoryImage::fileName << " kann nicht geschrieben werden !" << std::endl;
-      return ExitUsage;
-    case TimerTransferResult::LinkFailed:
-      break;
-  }
-  return ExitNoDisplay;
+  if (*result.transfer == TimerTransferResult::Done && result.fileMessage) return ExitUsage;
+  return exitOfParameterBlockSend(*result.transfer);
 }
 
 }  // namespace
 
 int commandSendGraphics(CliContext& context) {
-  const auto file = fileArgument(context);
+  const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
   if (!std::filesystem::is_regular_file(*file) || !std::ifstream(*file)) {
     std::cerr << "Die Datei " << file->string() << " kann nicht gelesen werden !" << std::endl;
@@ -84,7 +66,7 @@ int commandSendGraphics(CliContext& context) {
 }
 
 int commandFetchGraphics(CliContext& context) {
-  const auto file = fileArgument(context);
+  const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
   prepareDataDirectory(context);
   openChosenPort(context);
@@ -98,7 +80,7 @@ int commandFetchGraphics(CliContext& context) {
 }
 
 int commandSendTimers(CliContext& context) {
-  const auto file = fileArgument(context);
+  const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
@@ -112,7 +94,7 @@ int commandSendTimers(CliContext& context) {
 }
 
 int commandFetchTimers(CliContext& context) {
-  const auto file = fileArgument(context);
+  const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);

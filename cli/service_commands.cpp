@@ -9,6 +9,7 @@
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
 #include "cli/display_commands.h"
+#include "cli/timer_transfer_exit.h"
 #include "link/date_time_command.h"
 #include "link/factory_reset.h"
 #include "link/text_memory_command.h"
@@ -98,18 +99,10 @@ int commandSetColumns(CliContext& context) {
   }
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
-  switch (sendColumnCount(context.link, static_cast<std::uint8_t>(*columns),
-                          context.options.dataDir / MemoryImage::fileName)) {
-    case TimerTransferResult::Done:
-      std::cout << "Spaltenanzahl " << *columns << " wurde übertragen" << std::endl;
-      return ExitOk;
-    case TimerTransferResult::ImageFileFailed:
-      std::cerr << "Die Datei " << MemoryImage::fileName << " kann nicht geschrieben werden !" << std::endl;
-      return ExitUsage;
-    case TimerTransferResult::LinkFailed:
-      break;
-  }
-  return ExitNoDisplay;
+  const TimerTransferResult result = sendColumnCount(context.link, static_cast<std::uint8_t>(*columns),
+                                                     context.options.dataDir / MemoryImage::fileName);
+  if (result == TimerTransferResult::Done) std::cout << "Spaltenanzahl " << *columns << " wurde übertragen" << std::endl;
+  return exitOfParameterBlockSend(result);
 }
 
 int commandReset(CliContext& context) {

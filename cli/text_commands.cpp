@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/chosen_port.h"
+#include "cli/command_arguments.h"
 #include "cli/console_transfer_view.h"
 #include "cli/display_commands.h"
 #include "textmem/text_files.h"
@@ -14,19 +15,10 @@ namespace {
 
 void printMessage(const TextMemoryMessage& message) { std::cerr << message.text << std::endl; }
 
-// The one FILE argument of a text command, or nothing after a usage message.
-std::optional<std::filesystem::path> fileArgument(const CliContext& context) {
-  if (context.options.arguments.size() != 1 || context.options.arguments[0].rfind("--", 0) == 0) {
-    std::cerr << "lumivox-cli: " << context.options.command << " erwartet genau eine Datei\n";
-    return std::nullopt;
-  }
-  return std::filesystem::path(context.options.arguments[0]);
-}
-
 }  // namespace
 
 int commandSendTexts(CliContext& context) {
-  const auto file = fileArgument(context);
+  const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
   const std::filesystem::path directory = file->has_parent_path() ? file->parent_path() : ".";
   TextFileResult read = readTextMemoryFile(directory, file->filename().string());
@@ -52,7 +44,7 @@ int commandSendTexts(CliContext& context) {
 }
 
 int commandFetchTexts(CliContext& context) {
-  const auto file = fileArgument(context);
+  const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
 
   std::filesystem::create_directories(context.options.dataDir);

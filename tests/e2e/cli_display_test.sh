@@ -1,25 +1,8 @@
 #!/usr/bin/env bash
 # End to end: lumivox-cli against lumivox-emu on a pseudo-terminal.
-set -uo pipefail
 cli=$1
 emu=$2
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# Starts the emulator with the given options; sets $device.
-start_emulator() {
-  local out="$work/emu.$RANDOM"
-  "$emu" "$@" >"$out" 2>"$out.err" &
-  pids+=($!)
-  emu_pid=$!
-  for _ in $(seq 100); do [ -s "$out" ] && break; sleep 0.05; done
-  device=$(head -n 1 "$out")
-  [ -n "$device" ] || { echo "emulator did not start: $(cat "$out.err")"; exit 1; }
-}
+source "$(dirname "$0")/e2e_lib.sh"
 
 # search --json on the device alone reports the emulator's columns and firmware.
 start_emulator --columns 80 --firmware 25

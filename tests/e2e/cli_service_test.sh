@@ -1,27 +1,11 @@
 #!/usr/bin/env bash
 # End to end: graphics, timers, clock, active text memory, column count and reset through lumivox-cli against
 # lumivox-emu on a pseudo-terminal.
-set -uo pipefail
 cli=$1
 emu=$2
 graphic_set=$3
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/e2e_lib.sh"
 
-# Starts the emulator with the given options; sets $device, $emu_pid and $emu_out.
-start_emulator() {
-  emu_out="$work/emu.$RANDOM"
-  "$emu" "$@" >"$emu_out" 2>"$emu_out.err" &
-  pids+=($!)
-  emu_pid=$!
-  for _ in $(seq 100); do [ -s "$emu_out" ] && break; sleep 0.05; done
-  device=$(head -n 1 "$emu_out")
-  [ -n "$device" ] || { echo "emulator did not start: $(cat "$emu_out.err")"; exit 1; }
-}
 # Bytes [from, from+count) of a file in hex.
 bytes_of() { tail -c +$(($2 + 1)) "$1" | head -c "$3" | od -An -tx1 -v | tr -d ' \n'; }
 
