@@ -1,5 +1,4 @@
 // The port map of the data directory: read from a file of any content, and an entry made in it.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -27,11 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PortMap loaded = PortMap::load(fuzz::scratch().path());
   fuzz::require(loaded.entries() == PortMap::parse(text).entries());
   checkEntries(loaded);
-  // The map as written reads back as the same map. A device ending in CR (a line ending CR CR LF) comes back
-  // without it; that is reported and left to the map's owner, so such maps are not held to this here.
-  const bool endsInCr = std::any_of(loaded.entries().begin(), loaded.entries().end(),
-                                    [](const auto& entry) { return entry.second.back() == '\r'; });
-  if (endsInCr) return 0;
+  // The map as written reads back as the same map.
   fuzz::require(PortMap::parse(loaded.text()).entries() == loaded.entries());
 
   // Entering a port keeps every other entry of the file.

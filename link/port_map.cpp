@@ -21,7 +21,8 @@ PortMap PortMap::parse(const std::string& text) {
   std::istringstream stream(text);
   std::string line;
   while (std::getline(stream, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Line endings of any editor, and blanks nobody sees, are not part of a device name.
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
     const auto equals = line.find('=');
     if (line.rfind("COM", 0) != 0 || equals == std::string::npos || equals + 1 >= line.size()) continue;
     int port = 0;

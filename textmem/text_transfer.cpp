@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/atomic_file.h"
+
 #include "textmem/memory_image.h"
 #include "textmem/text_area.h"
 #include "textmem/text_files.h"
@@ -64,17 +66,21 @@ TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std:
   link.imageFetched = false;
   view.showProgressPanel(texts::fetchCaption);
   int barEnd = 0;
-  const std::optional<Bytes> image =
-      link.readDisplayMemoryToFile(dataDirectory / MemoryImage::fileName, [&](std::size_t bytesReceived) {
-        const ProgressSegment segment = readProgressSegment(bytesReceived, view.barWidth(), barEnd);
-        barEnd = segment.x1;
-        view.drawProgress(segment, bytesReceived, ReadCompleteBytes);
-      });
+  const std::optional<Bytes> image = link.readDisplayMemory([&](std::size_t bytesReceived) {
+    const ProgressSegment segment = readProgressSegment(bytesReceived, view.barWidth(), barEnd);
+    barEnd = segment.x1;
+    view.drawProgress(segment, bytesReceived, ReadCompleteBytes);
+  });
   if (!image) {
     view.hideProgressPanel();
     return TransferOutcome::Failed;
   }
-  link.imageFetched = true;
+  // The texts read are taken even when the image file cannot follow; later fetches then read the sign again.
+  if (writeFileAtomically(dataDirectory / MemoryImage::fileName, *image)) {
+    link.imageFetched = true;
+  } else {
+    show(link.host(), texts::fileNotWritten);
+  }
 
   const std::span<const std::uint8_t> area(image->data() + MemoryImage::textAreaOffset, MemoryImage::textAreaSize);
   TextFileResult read;

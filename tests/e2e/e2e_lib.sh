@@ -18,3 +18,10 @@ start_emulator() {
   device=$(head -n 1 "$emu_out")
   [ -n "$device" ] || { echo "emulator did not start: $(cat "$emu_out.err")"; exit 1; }
 }
+
+# Runs the command until it succeeds, for up to about three seconds: the emulator stores and reports a little
+# after the program has sent its last byte.
+eventually() {
+  for _ in $(seq 30); do "$@" && return 0; sleep 0.1; done
+  return 1
+}

@@ -162,6 +162,20 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedSend,
                                            SendFault{"CorruptHeaderEcho", FaultKind::CorruptHeaderEcho}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextTransfer, FetchIntoAnUnwritableFolderStillTakesTheTextsAndSaysSo) {
+  setSlots({{4, text("vom Schild")}});
+  ASSERT_EQ(sendTexts(display.link, session, dir.path(), view), TransferOutcome::Done);
+  display.host.messages.clear();
+
+  EditorSession fetched;
+  const auto missingFolder = dir.path() / "fehlt";
+  EXPECT_EQ(fetchTexts(display.link, fetched, missingFolder, view), TransferOutcome::Done);
+  EXPECT_EQ(fetched.memory.slot(4), text("vom Schild"));
+  EXPECT_FALSE(display.link.imageFetched) << "no image file holds what was read";
+  ASSERT_FALSE(display.host.messages.empty());
+  for (const auto& m : display.host.messages) EXPECT_EQ(m.text, "Die Datei kann nicht geschrieben werden !");
+}
+
 TEST_F(TextTransfer, FailedFetchKeepsSlotsImageAndFlag) {
   setSlots({{2, text("bleibt")}});
   const Slots before = session.memory.slots();

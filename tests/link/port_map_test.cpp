@@ -1,0 +1,53 @@
+#include "link/port_map.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/app/temp_dir.h"
+
+namespace lumivox {
+namespace {
+
+TEST(PortMap, ReadsItsLinesAndIgnoresWhatIsNoPort) {
+  struct Case {
+    const char* line;
+    std::optional<std::string> com3;
+  };
+  const Case cases[] = {
+      {"COM3=/dev/ttyUSB0\n", "/dev/ttyUSB0"},
+      {"COM3=/dev/ttyUSB0\r\n", "/dev/ttyUSB0"},
+      {"COM3=/dev/ttyUSB0\r\r\n", "/dev/ttyUSB0"},
+      {"COM3=/dev/ttyUSB0  \t\n", "/dev/ttyUSB0"},
+      {"COM3=/dev/my port\n", "/dev/my port"},
+      {"COM03=/dev/x\n", "/dev/x"},
+      {"COM3=\n", std::nullopt},
+      {"COM3 /dev/x\n", std::nullopt},
+      {"com3=/dev/x\n", std::nullopt},
+      {"COM17=/dev/x\n", std::nullopt},
+      {"COMx=/dev/x\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(PortMap::parse(std::string("COM1=/dev/a\n") + c.line).device(3), c.com3);
+  }
+}
+
+TEST(PortMap, DefaultsWithoutAFileAndEnteringKeepsTheOtherLines) {
+  testing::TempDir dir("portmap");
+  EXPECT_EQ(PortMap::load(dir.path()).device(1), "/dev/ttyS0");
+  EXPECT_EQ(PortMap::load(dir.path()).device(5), "/dev/ttyUSB0");
+  EXPECT_EQ(PortMap::load(dir.path()).device(13), "/dev/ttyACM0");
+
+  testing::writeAll(dir / "ports.map", "COM2=/dev/two\r\r\nunsinn\nCOM9=/dev/nine \n");
+  ASSERT_TRUE(PortMap::enter(dir.path(), 4, "/dev/pts/7"));
+  const PortMap map = PortMap::load(dir.path());
+  EXPECT_EQ(map.device(2), "/dev/two");
+  EXPECT_EQ(map.device(9), "/dev/nine");
+  EXPECT_EQ(map.device(4), "/dev/pts/7");
+  EXPECT_EQ(map.device(1), std::nullopt) << "a map names only its own lines";
+  EXPECT_EQ(PortMap::parse(map.text()).device(2), "/dev/two");
+}
+
+}  // namespace
+}  // namespace lumivox
