@@ -190,13 +190,19 @@ bool hm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
       pointerOver(i);
     } else if (event->type() == QEvent::MouseButtonPress &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && labels_[static_cast<std::size_t>(i)]->isEnabled()) {
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && entryEnabled(i)) {
       runMenuAction(i);
       return true;
     }
     break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool hm::entryEnabled(int labelIndex) const {
+  // An entry is switched off through its shadow label; its caption follows it.
+  const int shadow = labelIndex - labelIndex % 2;
+  return labels_[static_cast<std::size_t>(labelIndex)]->isEnabled() && labels_[static_cast<std::size_t>(shadow)]->isEnabled();
 }
 
 void hm::runMenuAction(int labelIndex) {

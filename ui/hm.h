@@ -27,6 +27,8 @@ class hm : public QWidget {
   void refreshStatus();
   // The action of a left press on menu label i.
   void runMenuAction(int labelIndex);
+  // Whether a press on label i reaches its entry: neither the label nor its pair's shadow is disabled.
+  bool entryEnabled(int labelIndex) const;
 
   QLabel* menuLabel(int index) const { return labels_[static_cast<std::size_t>(index)]; }
   QLabel* portLabel() const { return la3_[0]; }

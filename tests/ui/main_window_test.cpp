@@ -37,6 +37,8 @@ void MainWindowTest::withoutSign() {
   QCOMPARE(w.simColumnsLabel()->text(), QString("95"));
   QVERIFY(!w.menuLabel(6)->isEnabled());
   QVERIFY(!w.menuLabel(12)->isEnabled());
+  QVERIFY(!w.entryEnabled(7));
+  QVERIFY(!w.entryEnabled(13));
   QVERIFY(w.menuLabel(0)->isEnabled());
   QVERIFY(w.isEnabled());
   QCOMPARE(program.host.messages.size(), std::size_t(1));
