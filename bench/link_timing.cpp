@@ -1,11 +1,11 @@
 // Times the link's long exchanges against a sign on a device (normally lumivox-emu) and the processor time the
 // program spends while it waits. Usage: link_timing DEVICE
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/cpu_time.h"
 #include "cli/console_host.h"
 #include "link/display_link.h"
 #include "link/wire.h"
@@ -15,19 +15,13 @@ using namespace lumivox;
 
 namespace {
 
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 template <typename F>
 void measure(const char* name, double expectedSeconds, F&& exchange) {
-  const double cpuBefore = cpuSeconds();
+  const double cpuBefore = bench::cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   const bool ok = exchange();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double cpu = cpuSeconds() - cpuBefore;
+  const double cpu = bench::cpuSeconds() - cpuBefore;
   std::printf("%-28s %s  wall %.3f s  expected %.3f s  (%+.2f %%)  cpu %.1f %% of wall\n", name, ok ? "ok  " : "FAIL",
               wall, expectedSeconds, (wall / expectedSeconds - 1) * 100, cpu / wall * 100);
 }

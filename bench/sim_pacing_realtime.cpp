@@ -2,7 +2,6 @@
 // and compares the two durations; also reports the processor time the real-time run used. Usage:
 // sim_pacing_realtime [SECONDS]  (the running text's length is chosen to last about that long at the default
 // slider positions).
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/cpu_time.h"
 #include "cli/console_host.h"
 #include "cli/render/simulated_time_host.h"
 #include "sim/pacing.h"
@@ -19,12 +19,6 @@
 using namespace lumivox;
 
 namespace {
-
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A text of glyphs 5 columns wide: 6 columns each, 48 pixel steps at size 3.
 Bytes blocks(int count) { return Bytes(static_cast<std::size_t>(count), 'M'); }
@@ -58,11 +52,11 @@ void measure(const char* name, const Bytes& text, int textSlider, int effectSlid
   const double simulated = play(simulatedTime, 0, text, textSlider, effectSlider);
 
   ConsoleHost realTime;
-  const double cpuBefore = cpuSeconds();
+  const double cpuBefore = bench::cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   play(realTime, windowTimerResolutionMicros, text, textSlider, effectSlider);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double cpu = cpuSeconds() - cpuBefore;
+  const double cpu = bench::cpuSeconds() - cpuBefore;
   std::printf("%-34s simulated %7.3f s  real %7.3f s  (%+.2f %%)  cpu %.1f %% of one core\n", name, simulated, wall,
               (wall / simulated - 1) * 100, cpu / wall * 100);
 }

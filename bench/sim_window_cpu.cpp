@@ -1,7 +1,6 @@
 // A running text played in a window as the editor will show it: the LED view repaints `pic2` at every yield of
 // the simulation. Reports the processor time against the wall time, and the wall time against the same run on
 // simulated time. Usage: sim_window_cpu [SECONDS]  (under a display, or with QT_QPA_PLATFORM=offscreen).
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "bench/cpu_time.h"
 #include "cli/render/simulated_time_host.h"
 #include "sim/pacing.h"
 #include "sim/sim_canvas.h"
@@ -20,12 +20,6 @@
 using namespace lumivox;
 
 namespace {
-
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // The program's host with the LED view repainted whenever the simulation yields.
 class ViewHost : public WindowHost {
@@ -77,11 +71,11 @@ int main(int argc, char** argv) {
   view.show();
   ViewHost host(view);
   QCoreApplication::processEvents();
-  const double cpuBefore = cpuSeconds();
+  const double cpuBefore = bench::cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   play(canvas, host, windowTimerResolutionMicros, slots);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double cpu = cpuSeconds() - cpuBefore;
+  const double cpu = bench::cpuSeconds() - cpuBefore;
   std::printf("running text in the window, default sliders: simulated %.3f s  real %.3f s  (%+.2f %%)  "
               "cpu %.1f %% of one core\n",
               simulated, wall, (wall / simulated - 1) * 100, cpu / wall * 100);
