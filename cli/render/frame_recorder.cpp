@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
+#include "cli/terminal_text.h"
+
 namespace lumivox {
-
-namespace {
-
-// Message texts break lines with CR LF; a terminal wants LF only.
-std::string terminalText(std::string text) {
-  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
-  return text;
-}
-
-}  // namespace
 
 bool FrameRecorder::begin() {
   startMicros_ = clock_.monotonicMicros();
