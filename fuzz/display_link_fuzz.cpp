@@ -124,7 +124,7 @@ class Exchanges {
   void readToFile(std::size_t boxesBefore) {
     const Bytes old{1, 2, 3};
     const auto path = fuzz::scratch().write("anzeige.dat", old);
-    const auto image = link_.readDisplayMemoryToFile(path);
+    const auto image = link_.fetchDisplayImage(path).image;
     checkRead(image, boxesBefore);
     const Bytes now = readFileUpTo(path, MemoryImageSize + 1).bytes;
     fuzz::require(image ? now == *image : now == old);

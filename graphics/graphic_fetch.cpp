@@ -6,7 +6,7 @@
 #include "common/atomic_file.h"
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphics_texts.h"
-#include "link/read_progress.h"
+#include "link/transfer_view.h"
 #include "textmem/file_read.h"
 #include "textmem/memory_image.h"
 
@@ -55,20 +55,14 @@ std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesys
     return graphicAreaOf(content.bytes);
   }
   view.showProgressPanel(graphics_texts::FetchPanelCaption);
-  int barEnd = 0;
-  const auto image = link.readDisplayMemory([&](std::size_t bytesReceived) {
-    const ProgressSegment segment = readProgressSegment(bytesReceived, view.barWidth(), barEnd);
-    barEnd = segment.x1;
-    view.drawProgress(segment, bytesReceived, ReadCompleteBytes);
-  });
+  const DisplayLink::FetchedImage fetched = link.fetchDisplayImage(imageFile, readProgressOn(view));
   view.hideProgressPanel();
-  if (!image) return std::nullopt;
-  if (!writeFileAtomically(imageFile, *image)) {
+  if (!fetched.image) return std::nullopt;
+  if (!fetched.fileWritten) {
     showFileError(link.host(), graphics_texts::fileNotWritten(nameOf(imageFile)));
     return std::nullopt;
   }
-  link.imageFetched = true;
-  return graphicAreaOf(*image);
+  return graphicAreaOf(*fetched.image);
 }
 
 }  // namespace

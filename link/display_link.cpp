@@ -204,11 +204,13 @@ std::optional<Bytes> DisplayLink::readDisplayMemory(const ReadProgress& progress
   return Bytes(rxBuffer_.begin(), rxBuffer_.begin() + static_cast<std::ptrdiff_t>(MemoryImageSize));
 }
 
-std::optional<Bytes> DisplayLink::readDisplayMemoryToFile(const std::filesystem::path& imageFile,
-                                                          const ReadProgress& progress) {
-  auto image = readDisplayMemory(progress);
-  if (image && !writeFileAtomically(imageFile, *image)) return std::nullopt;
-  return image;
+DisplayLink::FetchedImage DisplayLink::fetchDisplayImage(const std::filesystem::path& imageFile,
+                                                         const ReadProgress& progress) {
+  imageFetched = false;
+  FetchedImage fetched{readDisplayMemory(progress)};
+  fetched.fileWritten = fetched.image && writeFileAtomically(imageFile, *fetched.image);
+  imageFetched = fetched.fileWritten;
+  return fetched;
 }
 
 void DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {

@@ -37,9 +37,16 @@ class DisplayLink {
                         const BlockProgress& progress = {});
   // Reads the whole display memory (7,424 bytes) and checks its XOR byte; nullopt and the error box on failure.
   std::optional<Bytes> readDisplayMemory(const ReadProgress& progress = {});
+  // What fetchDisplayImage brought: the image when the read passed its checks, and whether the image file
+  // now holds it.
+  struct FetchedImage {
+    std::optional<Bytes> image;
+    bool fileWritten = false;
+  };
   // readDisplayMemory that replaces the image file, atomically, only when the read passed its checks: a failed
-  // read keeps the file and with it the operator's timers and graphics.
-  std::optional<Bytes> readDisplayMemoryToFile(const std::filesystem::path& imageFile, const ReadProgress& progress = {});
+  // read keeps the file and with it the operator's timers and graphics. imageFetched is cleared first and set
+  // only when the file holds this run's image.
+  FetchedImage fetchDisplayImage(const std::filesystem::path& imageFile, const ReadProgress& progress = {});
   // Sends the status query and waits until at least minBytes are buffered or tickCount > limitTicks;
   // the answer is left in rxBuffer. The caller switches the timer on before.
   void queryDisplayStatus(int minBytes, int limitTicks);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "link/display_link.h"
 #include "link/read_progress.h"
 
 namespace lumivox {
@@ -18,5 +19,8 @@ class TransferView {
   // The width in pixels of the bar the segments are computed for.
   virtual int barWidth() const = 0;
 };
+
+// Draws a memory read's progress into the view's bar, segment after segment.
+DisplayLink::ReadProgress readProgressOn(TransferView& view);
 
 }  // namespace lumivox

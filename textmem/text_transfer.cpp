@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "common/atomic_file.h"
-
 #include "textmem/memory_image.h"
 #include "textmem/text_area.h"
 #include "textmem/text_files.h"
@@ -63,26 +61,18 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
 
 TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std::filesystem::path& dataDirectory,
                            TransferView& view) {
-  link.imageFetched = false;
   view.showProgressPanel(texts::fetchCaption);
-  int barEnd = 0;
-  const std::optional<Bytes> image = link.readDisplayMemory([&](std::size_t bytesReceived) {
-    const ProgressSegment segment = readProgressSegment(bytesReceived, view.barWidth(), barEnd);
-    barEnd = segment.x1;
-    view.drawProgress(segment, bytesReceived, ReadCompleteBytes);
-  });
-  if (!image) {
+  const DisplayLink::FetchedImage fetched =
+      link.fetchDisplayImage(dataDirectory / MemoryImage::fileName, readProgressOn(view));
+  if (!fetched.image) {
     view.hideProgressPanel();
     return TransferOutcome::Failed;
   }
   // The texts read are taken even when the image file cannot follow; later fetches then read the sign again.
-  if (writeFileAtomically(dataDirectory / MemoryImage::fileName, *image)) {
-    link.imageFetched = true;
-  } else {
-    show(link.host(), texts::fileNotWritten);
-  }
+  if (!fetched.fileWritten) show(link.host(), texts::fileNotWritten);
+  const Bytes& image = *fetched.image;
 
-  const std::span<const std::uint8_t> area(image->data() + MemoryImage::textAreaOffset, MemoryImage::textAreaSize);
+  const std::span<const std::uint8_t> area(image.data() + MemoryImage::textAreaOffset, MemoryImage::textAreaSize);
   TextFileResult read;
   if (const auto message = writeTexteDte(dataDirectory, area)) {
     // Without "Texte.dte" the fetched texts are still taken, straight from the image.

@@ -1,6 +1,5 @@
 #include "timers/timer_transfer.h"
 
-#include "common/atomic_file.h"
 #include "textmem/memory_image.h"
 #include "timers/parameter_block.h"
 #include "timers/timer_file.h"
@@ -39,13 +38,12 @@ TimerTransferResult sendTimerTable(DisplayLink& link, const TimerTable& table, s
 
 TimerTransferResult fetchTimerTable(DisplayLink& link, const std::filesystem::path& imageFile, TimerTable& table,
                                     const DisplayLink::ReadProgress& progress) {
-  const auto image = link.readDisplayMemory(progress);
-  if (!image) return TimerTransferResult::LinkFailed;
-  const auto block = std::span(*image).subspan<MemoryImage::parameterBlockOffset, MemoryImage::parameterBlockSize>();
+  const DisplayLink::FetchedImage fetched = link.fetchDisplayImage(imageFile, progress);
+  if (!fetched.image) return TimerTransferResult::LinkFailed;
+  const auto block =
+      std::span(*fetched.image).subspan<MemoryImage::parameterBlockOffset, MemoryImage::parameterBlockSize>();
   alte_werte(block, table);
-  if (!writeFileAtomically(imageFile, *image)) return TimerTransferResult::ImageFileFailed;
-  link.imageFetched = true;
-  return TimerTransferResult::Done;
+  return fetched.fileWritten ? TimerTransferResult::Done : TimerTransferResult::ImageFileFailed;
 }
 
 TimerFileTransfer sendTimerTableFile(DisplayLink& link, const std::filesystem::path& timerFile,

@@ -56,7 +56,6 @@ bool TSA::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSA::queryDisplay() {
-  context_.link.discardInput();
   const std::optional<int> active = queryActiveTextMemory(context_.link);
   if (!active) {
     close();

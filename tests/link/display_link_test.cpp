@@ -218,7 +218,11 @@ TEST(ReadDisplayMemory, ImageFileIsReplacedOnlyAfterAGoodRead) {
     if (w == Bytes{WakeByte}) p.answer({'O'});
     if (w == Bytes{ReadCommand}) p.answer(memoryReply(patternImage(), 2, true), 5000);
   };
-  EXPECT_FALSE(failing.link.readDisplayMemoryToFile(path));
+  failing.link.imageFetched = true;
+  const auto failed = failing.link.fetchDisplayImage(path);
+  EXPECT_FALSE(failed.image);
+  EXPECT_FALSE(failed.fileWritten);
+  EXPECT_FALSE(failing.link.imageFetched);
   EXPECT_EQ(content(), earlier);
 
   LinkFixture good;
@@ -226,7 +230,10 @@ TEST(ReadDisplayMemory, ImageFileIsReplacedOnlyAfterAGoodRead) {
     if (w == Bytes{WakeByte}) p.answer({'O'});
     if (w == Bytes{ReadCommand}) p.answer(memoryReply(patternImage(), 2), 5000);
   };
-  EXPECT_TRUE(good.link.readDisplayMemoryToFile(path));
+  const auto fetched = good.link.fetchDisplayImage(path);
+  EXPECT_TRUE(fetched.image);
+  EXPECT_TRUE(fetched.fileWritten);
+  EXPECT_TRUE(good.link.imageFetched);
   const Bytes image = patternImage();
   EXPECT_EQ(content(), std::string(image.begin(), image.end()));
   std::filesystem::remove(path);
