@@ -4,23 +4,13 @@
 
 namespace lumivox {
 
-namespace {
-
-constexpr int StatusReplyBytes = 5;
-constexpr int StatusWaitTicks = 40;
-
-}  // namespace
-
 std::optional<StatusReply> queryStatus(CliContext& context) {
-  context.link.setTimer(true);
-  context.link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
-  context.link.setTimer(false);
-  const Bytes& answer = context.link.rxBuffer();
-  if (!context.port.isOpen() || !identifiesDisplay(answer, context.link.tickCount())) {
+  const std::optional<StatusReply> status = readStatusReply(context.link);
+  if (!context.port.isOpen() || !status) {
     context.link.showTransferError();
     return std::nullopt;
   }
-  return StatusReply{answer[0], answer[1], answer[2]};
+  return status;
 }
 
 }  // namespace lumivox

@@ -19,6 +19,16 @@ bool identifiesDisplay(const Bytes& answer, std::int64_t ticksWaited) {
   return answer.size() >= 2 && answer[answer.size() - 2] == 'L' && answer.back() == 'X';
 }
 
+std::optional<StatusReply> readStatusReply(DisplayLink& link) {
+  link.setTimer(true);
+  link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
+  link.setTimer(false);
+  const Bytes& answer = link.rxBuffer();
+  if (!identifiesDisplay(answer, link.tickCount())) return std::nullopt;
+  // Columns and version always come from the start of the reply, however long it is.
+  return StatusReply{answer[0], answer.size() > 1 ? answer[1] : 0, answer.size() > 2 ? answer[2] : 0};
+}
+
 SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& request) {
   SearchOutcome outcome;
   LineSettings searchSettings = request.settings;
@@ -35,15 +45,10 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
     link.setTimer(true);
     if (!opened) continue;
 
-    link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
-    link.setTimer(false);
+    const std::optional<StatusReply> status = readStatusReply(link);
     outcome.portAvailable[static_cast<std::size_t>(port)] = 1;
-    const Bytes& answer = link.rxBuffer();
-    if (identifiesDisplay(answer, link.tickCount())) {
-      // Columns and version always come from the start of the reply, however long it is.
-      outcome.status.activeTextMemory = answer[0];
-      outcome.status.columns = answer.size() > 1 ? answer[1] : 0;
-      outcome.status.firmwareVersion = answer.size() > 2 ? answer[2] : 0;
+    if (status) {
+      outcome.status = *status;
       outcome.foundPort = port;
       break;
     }

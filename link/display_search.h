@@ -23,6 +23,11 @@ struct SearchOutcome {
 // and came within 80 ticks.
 bool identifiesDisplay(const Bytes& answer, std::int64_t ticksWaited);
 
+// Sends the status query on the open port and waits for the reply; the status when the reply identifies a
+// display (columns and version from the start of the reply, 0 where it is too short), nothing otherwise.
+// The link timer is off afterwards.
+std::optional<StatusReply> readStatusReply(DisplayLink& link);
+
 struct DisplaySearchRequest {
   // The serial parameters of the search; the search itself always uses no parity.
   LineSettings settings;

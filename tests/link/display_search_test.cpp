@@ -27,6 +27,29 @@ TEST(IdentifiesDisplay, JudgesStatusAnswers) {
   for (const auto& c : cases) EXPECT_EQ(identifiesDisplay(c.answer, c.ticks), c.display);
 }
 
+TEST(ReadStatusReply, DecodesWhatTheReplyHolds) {
+  struct Case {
+    Bytes reply;
+    std::optional<std::tuple<int, int, int>> status;
+  } cases[] = {
+      {{7, 80, 25, 'L', 'X'}, std::tuple(7, 80, 25)},
+      {{'L', 'X'}, std::tuple('L', 'X', 0)},
+      {{StatusQueryByte}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    testing::LinkFixture f;
+    f.port.responder = [&](const Bytes& w, ScriptedPort& p) {
+      if (w == Bytes{StatusQueryByte} && !c.reply.empty()) p.answer(c.reply);
+    };
+    const auto status = readStatusReply(f.link);
+    ASSERT_EQ(status.has_value(), c.status.has_value());
+    if (status) {
+      EXPECT_EQ(std::tuple(status->activeTextMemory, status->columns, status->firmwareVersion), *c.status);
+    }
+  }
+}
+
 struct SearchFixture {
   VirtualHost host;
   ScriptedPort port{host, {1, 2, 3, 4, 5}};
