@@ -23,7 +23,8 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--data-dir" || arg == "--port" || arg == "--device" || arg == "--baud" ||
-                            arg == "--parity" || arg == "--data-bits" || arg == "--stop-bits";
+                            arg == "--parity" || arg == "--data-bits" || arg == "--stop-bits" ||
+                            arg == "--adapter-delay-ms";
     if (takesValue && i + 1 >= args.size()) return fail("Option " + arg + " braucht einen Wert");
     if (arg == "--json") {
       options.json = true;
@@ -53,6 +54,10 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
       const auto bits = numberOf(args[++i]);
       if (!bits || (*bits != 1 && *bits != 2)) return fail("--stop-bits erwartet 1 oder 2");
       options.stopBitsText = args[i];
+    } else if (arg == "--adapter-delay-ms") {
+      const auto millis = numberOf(args[++i]);
+      if (!millis || *millis < 0 || *millis > 1000) return fail("--adapter-delay-ms erwartet 0 bis 1000");
+      options.adapterDelayMillis = *millis;
     } else if (arg.rfind("--", 0) == 0 && options.command.empty()) {
       return fail("Unbekannte Option " + arg);
     } else if (options.command.empty()) {

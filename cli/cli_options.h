@@ -17,6 +17,8 @@ struct CliOptions {
   std::string dataBitsText = "8";
   std::string stopBitsText = "2";
   bool json = false;
+  // How late the serial adapter hands on received bytes, overriding what its driver tells.
+  std::optional<int> adapterDelayMillis;
   std::string command;
   // The command's own words and options, in the order given; the command reads them.
   std::vector<std::string> arguments;
@@ -56,6 +58,9 @@ inline constexpr const char* CliUsage =
     "  --parity odd|even|none  Parität (Vorgabe none)\n"
     "  --data-bits N       Datenbits (Vorgabe 8)\n"
     "  --stop-bits N       Stopbits (Vorgabe 2)\n"
+    "  --adapter-delay-ms N  so lange darf der Schnittstellenadapter empfangene Bytes zurückhalten; jede\n"
+    "                      Wartezeit auf die Anzeige wird darum verlängert (Vorgabe: der Wert des Treibers,\n"
+    "                      sonst 48)\n"
     "  --json              Ergebnis als JSON-Objekt\n";
 
 }  // namespace lumivox

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   QtSerialPort port(portMap);
   QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
   DisplayLink link(port, host);
+  if (options.adapterDelayMillis) link.setDeliveryDelay(*options.adapterDelayMillis * std::int64_t{1000});
   CliContext context{options, host, port, link, cliSettings(options)};
 
   const auto command = DisplayCommands.find(options.command);

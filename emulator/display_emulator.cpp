@@ -11,7 +11,7 @@ DisplayEmulator::DisplayEmulator(const DisplayEmulatorConfig& config)
     : config_(config),
       memory_(config.columns),
       input_(characterMicros(config.line)),
-      output_(characterMicros(config.line)),
+      output_(characterMicros(config.line), config.lineConditions),
       active_(config.activeTextMemory) {}
 
 void DisplayEmulator::receive(const Bytes& bytes, std::int64_t nowMicros, const LineSettings& senderSettings) {
@@ -22,14 +22,14 @@ void DisplayEmulator::receive(const Bytes& bytes, std::int64_t nowMicros, const 
   }
 }
 
-Bytes DisplayEmulator::takeOutput(std::int64_t nowMicros) {
+Bytes DisplayEmulator::takeOutput(std::int64_t nowMicros, std::int64_t aheadMicros) {
   if (lineVanished_) return {};
-  return output_.take(nowMicros);
+  return output_.take(nowMicros, aheadMicros);
 }
 
-std::optional<std::int64_t> DisplayEmulator::nextOutputMicros() const {
+std::optional<std::int64_t> DisplayEmulator::nextOutputMicros(std::int64_t aheadMicros) const {
   if (lineVanished_) return std::nullopt;
-  return output_.nextDueMicros();
+  return output_.nextDueMicros(aheadMicros);
 }
 
 void DisplayEmulator::injectFault(const Fault& fault) { faults_.add(fault); }

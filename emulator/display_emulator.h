@@ -25,6 +25,7 @@ struct DisplayEmulatorConfig {
   std::int64_t textStoreBusyMicros = 1'500'000;     // after storing a whole text area
   std::int64_t shortBusyMicros = 200'000;           // after storing less, and after "N", "U" and "R"
   std::int64_t commandTimeoutMicros = 500'000;      // silence within an exchange that returns the sign to idle
+  LineConditions lineConditions{};                  // adapter latency and stalls on the way back
 };
 
 // A Lumivox sign on the far end of a serial line. Time is a monotonic clock in microseconds, passed in by the
@@ -37,11 +38,12 @@ class DisplayEmulator {
   // Bytes put on the line by the program at nowMicros with its line settings. They are heard at their
   // arrival times; bytes sent with settings other than the sign's own are not understood and dropped.
   void receive(const Bytes& bytes, std::int64_t nowMicros, const LineSettings& senderSettings);
-  // The answer bytes that have fully arrived at the program's end by nowMicros, in order.
-  Bytes takeOutput(std::int64_t nowMicros);
-  // When the next answer byte will have arrived; nullopt when nothing is on its way. A virtual-time host
+  // The answer bytes that have fully arrived at the program's end by nowMicros, in order, followed by those
+  // of the same unbroken run due within aheadMicros (a writer that may be descheduled keeps a run going).
+  Bytes takeOutput(std::int64_t nowMicros, std::int64_t aheadMicros = 0);
+  // When takeOutput(…, aheadMicros) next has a byte; nullopt when nothing is on its way. A virtual-time host
   // advances its clock to the earlier of this and its own deadline, then calls takeOutput.
-  std::optional<std::int64_t> nextOutputMicros() const;
+  std::optional<std::int64_t> nextOutputMicros(std::int64_t aheadMicros = 0) const;
 
   // Faults strike at their occasions (see FaultKind); clearFaults also stops a flood and restores the line.
   void injectFault(const Fault& fault);

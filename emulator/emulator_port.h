@@ -31,6 +31,8 @@ class EmulatorPort : public SerialPort {
   bool write(const Bytes& bytes) override;
   Bytes takeAll() override;
   std::size_t bufferedCount() override;
+  // Like a pseudo-terminal, the in-process line does not tell.
+  std::optional<std::int64_t> driverDeliveryDelayMicros() const override { return std::nullopt; }
 
   // When the sign's next byte arrives, for a virtual-time host; nullopt when none is on its way.
   std::optional<std::int64_t> nextArrivalMicros() const;

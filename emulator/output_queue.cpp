@@ -1,21 +1,50 @@
 #include "emulator/output_queue.h"
 
+#include <algorithm>
+
 namespace lumivox {
 
-OutputQueue::OutputQueue(double characterMicros) : pacer_(characterMicros) {}
+OutputQueue::OutputQueue(double characterMicros, LineConditions conditions)
+    : pacer_(characterMicros), conditions_(conditions) {}
+
+std::int64_t OutputQueue::burstBefore(std::int64_t micros) const {
+  const std::int64_t latency = conditions_.adapterLatencyMicros;
+  return latency > 0 ? micros - micros % latency : micros;
+}
+
+std::int64_t OutputQueue::burstAfter(std::int64_t micros) const {
+  const std::int64_t earlier = burstBefore(micros);
+  return earlier == micros ? micros : earlier + conditions_.adapterLatencyMicros;
+}
 
 void OutputQueue::schedule(const Bytes& bytes, std::int64_t readyMicros) {
-  for (std::uint8_t byte : bytes) pending_.push_back({pacer_.place(readyMicros), byte});
+  for (std::uint8_t byte : bytes) {
+    std::int64_t ready = readyMicros;
+    if (conditions_.stallEveryBytes > 0 && bytesPlaced_ > 0 && bytesPlaced_ % conditions_.stallEveryBytes == 0) {
+      ready = std::max(ready, pacer_.freeMicros() + conditions_.stallMicros);
+    }
+    const bool continuesRun = bytesPlaced_ > 0 && ready <= pacer_.freeMicros();
+    pending_.push_back({pacer_.place(ready), byte, continuesRun});
+    ++bytesPlaced_;
+  }
 }
 
 void OutputQueue::startFlood(std::uint8_t floodByte) { floodByte_ = floodByte; }
 
 void OutputQueue::stopFlood() { floodByte_.reset(); }
 
-Bytes OutputQueue::take(std::int64_t nowMicros) {
+Bytes OutputQueue::take(std::int64_t nowMicros, std::int64_t aheadMicros) {
+  if (conditions_.adapterLatencyMicros > 0) {
+    nowMicros = burstBefore(nowMicros);
+    aheadMicros = 0;
+  }
   Bytes out;
-  while (!pending_.empty() && pending_.front().dueMicros <= nowMicros) {
-    out.push_back(pending_.front().byte);
+  while (!pending_.empty()) {
+    const Pending& next = pending_.front();
+    const bool arrived = next.dueMicros <= nowMicros;
+    const bool runAhead = next.continuesRun && next.dueMicros <= nowMicros + aheadMicros;
+    if (!arrived && !runAhead) break;
+    out.push_back(next.byte);
     pending_.pop_front();
   }
   if (!floodByte_ || !pending_.empty()) return out;
@@ -33,9 +62,13 @@ Bytes OutputQueue::take(std::int64_t nowMicros) {
   return out;
 }
 
-std::optional<std::int64_t> OutputQueue::nextDueMicros() const {
-  if (!pending_.empty()) return pending_.front().dueMicros;
-  if (floodByte_) return pacer_.peek(pacer_.freeMicros());
+std::optional<std::int64_t> OutputQueue::nextDueMicros(std::int64_t aheadMicros) const {
+  if (!pending_.empty()) {
+    const Pending& next = pending_.front();
+    if (conditions_.adapterLatencyMicros > 0) return burstAfter(next.dueMicros);
+    return next.continuesRun ? next.dueMicros - aheadMicros : next.dueMicros;
+  }
+  if (floodByte_) return burstAfter(pacer_.peek(pacer_.freeMicros()));
   return std::nullopt;
 }
 

@@ -19,6 +19,11 @@ namespace {
 
 // A program that stops reading must not make the front end hoard a flood.
 constexpr std::size_t unwrittenCapBytes = 64 * 1024;
+// A sign's line never pauses within an answer, but this process may go unscheduled for tens of milliseconds
+// on a busy machine. Bytes of a run that has begun are therefore written up to this far ahead of their line
+// time, topped up whenever less than half of it is left, and a stall is caught up at once; the program counts
+// silence only once the line time of what it received has passed.
+constexpr std::int64_t writeAheadMicros = 60'000;
 
 std::int64_t monotonicMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -109,7 +114,7 @@ PtyFrontEnd::ServeEnd PtyFrontEnd::serve(DisplayEmulator& sign, const std::funct
       return ServeEnd::LineVanished;
     }
     const std::int64_t nowMicros = monotonicMicros();
-    const Bytes due = sign.takeOutput(nowMicros);
+    const Bytes due = sign.takeOutput(nowMicros, writeAheadMicros);
     const std::size_t room = unwrittenCapBytes - std::min(unwrittenCapBytes, unwritten_.size());
     const std::size_t kept = std::min(room, due.size());
     unwritten_.insert(unwritten_.end(), due.begin(), due.begin() + static_cast<std::ptrdiff_t>(kept));
@@ -119,7 +124,7 @@ PtyFrontEnd::ServeEnd PtyFrontEnd::serve(DisplayEmulator& sign, const std::funct
                      {stopPipe_[0], POLLIN, 0}};
     timespec wait{};
     const timespec* timeout = nullptr;
-    if (const auto next = sign.nextOutputMicros()) {
+    if (const auto next = sign.nextOutputMicros(writeAheadMicros / 2)) {
       const std::int64_t waitMicros = std::max<std::int64_t>(0, *next - monotonicMicros());
       wait.tv_sec = static_cast<time_t>(waitMicros / 1'000'000);
       wait.tv_nsec = static_cast<long>(waitMicros % 1'000'000) * 1000;

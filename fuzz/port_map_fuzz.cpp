@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Entering a port keeps every other entry of the file.
   const int port = static_cast<int>(size % PortMap::lastPort) + 1;
-  fuzz::require(PortMap::enter(fuzz::scratch().path(), port, "/dev/pts/7"));
+  fuzz::require(PortMap::enter(fuzz::scratch().path(), port, "/dev/pts/7").has_value());
   const PortMap entered = PortMap::load(fuzz::scratch().path());
   PortMap expected = loaded;
   expected.set(port, "/dev/pts/7");

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/atomic_file.h"
+#include "link/delivery_delay.h"
+#include "link/silence_meter.h"
 #include "link/link_texts.h"
 
 namespace lumivox {
@@ -75,19 +77,36 @@ void DisplayLink::waitForLineFree() {
   while (host_.monotonicMicros() < lineFreeMicros_) yieldOnce(lineFreeMicros_ - host_.monotonicMicros());
 }
 
+std::int64_t DisplayLink::answerAllowanceMicros() const {
+  return deliveryDelayMicros(operatorDeliveryDelay_, port_.driverDeliveryDelayMicros());
+}
+
 void DisplayLink::waitTicks(int limitTicks, const std::function<bool()>& done) {
   waitForLineFree();
   setTimer(true);
   resetTicks();
   // tickCount exceeds the limit once (limit + 1) whole ticks have passed; nothing else needs waking up for.
-  const std::int64_t deadline = tickZeroMicros_ + (limitTicks + 1) * MicrosPerTick;
-  while (!done() && tickCount() <= limitTicks) {
-    yieldOnce(deadline - host_.monotonicMicros());
+  const std::int64_t limitMicros = (limitTicks + 1) * MicrosPerTick + answerAllowanceMicros();
+  SilenceMeter silence(tickZeroMicros_);
+  // The port is looked at before the silence is judged: bytes that came while we were not running count.
+  while (!done() && !silence.timedOut(limitMicros, host_.monotonicMicros())) {
+    sleepWhileSilent(silence, silence.nextSleepMicros(limitMicros), true);
   }
 }
 
+void DisplayLink::sleepWhileSilent(SilenceMeter& silence, std::int64_t micros, bool wakeOnInput) {
+  const std::int64_t start = host_.monotonicMicros();
+  yieldOnce(micros, wakeOnInput);
+  silence.slept(micros, start, host_.monotonicMicros());
+}
+
 void DisplayLink::pauseTicks(int n) {
-  waitTicks(n, [] { return false; });
+  waitForLineFree();
+  setTimer(true);
+  resetTicks();
+  // A pause keeps its length on the clock, however late this program wakes.
+  const std::int64_t end = tickZeroMicros_ + (n + 1) * MicrosPerTick;
+  while (host_.monotonicMicros() < end) yieldOnce(end - host_.monotonicMicros());
 }
 
 void DisplayLink::discardInput() { port_.takeAll(); }
@@ -174,24 +193,33 @@ std::optional<Bytes> DisplayLink::readDisplayMemory(const ReadProgress& progress
 
   setTimer(true);
   resetTicks();
+  const std::int64_t quietMicros = (ReadQuietLimitTicks + 1) * MicrosPerTick + answerAllowanceMicros();
+  SilenceMeter silence(tickZeroMicros_);
+  // When the line is free at the earliest after the bytes received so far. Bytes handed on ahead of their line
+  // time (a sender that keeps some written in advance) keep the line busy until then; none of it is silence.
+  std::int64_t lineBusyUntilMicros = tickZeroMicros_;
   bool quiet = false;
   while (rxBuffer_.size() < ReadCompleteBytes) {
     if (port_.bufferedCount() > 0) {
       Bytes chunk = port_.takeAll();
+      const std::int64_t now = host_.monotonicMicros();
+      const auto chunkLineMicros = static_cast<std::int64_t>(static_cast<double>(chunk.size()) * characterMicros_);
+      lineBusyUntilMicros = std::max(lineBusyUntilMicros, now - chunkLineMicros) + chunkLineMicros;
       // Bytes past the complete answer are ignored, so a flooding line cannot grow the buffer.
       const std::size_t room = ReadCompleteBytes - rxBuffer_.size();
       rxBuffer_.insert(rxBuffer_.end(), chunk.begin(),
                        chunk.begin() + static_cast<std::ptrdiff_t>(std::min(room, chunk.size())));
       resetTicks();
+      silence.restart(tickZeroMicros_, lineBusyUntilMicros - now);
       if (progress) progress(rxBuffer_.size());
-      if (rxBuffer_.size() < ReadCompleteBytes) yieldOnce(ReadGatherMicros, false);
+      if (rxBuffer_.size() < ReadCompleteBytes) sleepWhileSilent(silence, ReadGatherMicros, false);
       continue;
     }
-    if (tickCount() > ReadQuietLimitTicks) {
+    if (silence.timedOut(quietMicros, host_.monotonicMicros())) {
       quiet = true;
       break;
     }
-    yieldOnce(tickZeroMicros_ + (ReadQuietLimitTicks + 1) * MicrosPerTick - host_.monotonicMicros());
+    sleepWhileSilent(silence, silence.nextSleepMicros(quietMicros), true);
   }
   setTimer(false);
 

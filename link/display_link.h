@@ -10,13 +10,19 @@
 #include "common/host.h"
 #include "link/line_settings.h"
 #include "link/serial_port.h"
+#include "link/silence_meter.h"
 #include "link/wire.h"
 
 namespace lumivox {
 
 // The only path between the program and the display. Every exchange is started here with the wake byte
 // (or the status query) and waits, yielding to the event loop, until the answer or a tick limit.
-// A tick is one millisecond of the host's monotonic clock, counted only while the link timer is on.
+//
+// Ticks and real time: a tick is one millisecond of the host's monotonic clock, counted only while the link
+// timer is on, and every wait counts from the moment our own bytes have left the line. A pause lasts exactly
+// its ticks. A wait for the sign's answer lasts its ticks plus the line's delivery delay (what a USB adapter
+// may hold bytes back; see delivery_delay.h), and ends by time-out only when a look at the port after the
+// deadline finds nothing: a late wake-up of this program never counts as silence of the sign.
 class DisplayLink {
  public:
   // Called after each chunk of a memory read with the number of bytes received so far.
@@ -30,6 +36,10 @@ class DisplayLink {
   void openDisplayPort(int portNumber, const std::string& settingsText);
   // Switches the timer on, counts from 0 and lets events run until tickCount > n. The timer stays on.
   void pauseTicks(int n);
+  // The operator's delivery delay for the line, overriding what the driver tells; nullopt to follow the driver.
+  void setDeliveryDelay(std::optional<std::int64_t> micros) { operatorDeliveryDelay_ = micros; }
+  // What every wait for an answer adds to its ticks on the open port.
+  std::int64_t answerAllowanceMicros() const;
   // Sends the wake byte and waits up to three times limitTicks for an answer; true when it begins with "O".
   bool wakeDisplay(int limitTicks, bool resend);
   // Writes data (a multiple of 256 bytes) to the display memory at address. Shows the error box on failure.
@@ -62,8 +72,9 @@ class DisplayLink {
   void resetTicks();
   // Ticks since the last reset, frozen while the timer is off.
   std::int64_t tickCount() const;
-  // Waits until done() holds or tickCount > limitTicks, counting from 0 once the bytes sent so far have left
-  // the line: the limits measure the display's reaction, not our own transmission.
+  // Waits for an answer: until done() holds or limitTicks and the answer allowance have passed, counting from 0
+  // once the bytes sent so far have left the line, so the limits measure the display's reaction, not our own
+  // transmission.
   void waitTicks(int limitTicks, const std::function<bool()>& done);
 
   const Bytes& rxBuffer() const { return rxBuffer_; }
@@ -79,6 +90,7 @@ class DisplayLink {
 
  private:
   void yieldOnce(std::int64_t maxWaitMicros, bool wakeOnInput = true);
+  void sleepWhileSilent(SilenceMeter& silence, std::int64_t micros, bool wakeOnInput);
 
   SerialPort& port_;
   Host& host_;
@@ -89,6 +101,7 @@ class DisplayLink {
   std::int64_t frozenTicks_ = 0;
   double characterMicros_ = characterMicros(LineSettings{});
   std::int64_t lineFreeMicros_ = 0;
+  std::optional<std::int64_t> operatorDeliveryDelay_;
 };
 
 }  // namespace lumivox

@@ -43,17 +43,47 @@ PortMap PortMap::load(const std::filesystem::path& dataDir) {
   return parse(content.str());
 }
 
-bool PortMap::enter(const std::filesystem::path& dataDir, int port, const std::string& device) {
-  std::ifstream file(dataDir / fileName, std::ios::binary);
-  PortMap map;
-  if (file) {
-    std::stringstream content;
-    content << file.rdbuf();
-    map = parse(content.str());
-  }
-  map.set(port, device);
+namespace {
+
+// The map file's own lines; nullopt when there is no file.
+std::optional<PortMap> loadFileOnly(const std::filesystem::path& dataDir) {
+  std::ifstream file(dataDir / PortMap::fileName, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::stringstream content;
+  content << file.rdbuf();
+  return PortMap::parse(content.str());
+}
+
+bool save(const std::filesystem::path& dataDir, const PortMap& map) {
   const std::string text = map.text();
-  return writeFileAtomically(dataDir / fileName, Bytes(text.begin(), text.end()));
+  return writeFileAtomically(dataDir / PortMap::fileName, Bytes(text.begin(), text.end()));
+}
+
+}  // namespace
+
+std::optional<PortMapEntry> PortMap::enter(const std::filesystem::path& dataDir, int port, const std::string& device) {
+  const std::optional<PortMap> existing = loadFileOnly(dataDir);
+  PortMap map = existing.value_or(PortMap{});
+  PortMapEntry entry{dataDir, port, device, map.device(port), !existing.has_value()};
+  map.set(port, device);
+  if (!save(dataDir, map)) return std::nullopt;
+  return entry;
+}
+
+bool PortMap::withdraw(const PortMapEntry& entry) {
+  std::optional<PortMap> map = loadFileOnly(entry.dataDir);
+  if (!map || map->device(entry.port) != entry.device) return true;
+  if (entry.earlierDevice) {
+    map->set(entry.port, *entry.earlierDevice);
+  } else {
+    map->entries_.erase(entry.port);
+  }
+  if (entry.createdMap && map->entries_.empty()) {
+    std::error_code error;
+    std::filesystem::remove(entry.dataDir / fileName, error);
+    return !error;
+  }
+  return save(entry.dataDir, *map);
 }
 
 std::optional<std::string> PortMap::device(int port) const {

@@ -7,6 +7,15 @@
 
 namespace lumivox {
 
+// What PortMap::enter changed, so that withdraw() can put it back.
+struct PortMapEntry {
+  std::filesystem::path dataDir;
+  int port = 0;
+  std::string device;
+  std::optional<std::string> earlierDevice;  // the device COM n named before, if any
+  bool createdMap = false;                   // the data directory had no map before
+};
+
 // Which device stands behind each COM number 1..16 that the windows offer.
 // Kept in the data directory as lines "COM3=/dev/ttyUSB0".
 class PortMap {
@@ -22,8 +31,12 @@ class PortMap {
   static PortMap load(const std::filesystem::path& dataDir);
   static PortMap parse(const std::string& text);
 
-  // Enters or replaces COM n in the map file of dataDir, keeping the other lines; false when it cannot be written.
-  static bool enter(const std::filesystem::path& dataDir, int port, const std::string& device);
+  // Enters or replaces COM n in the map file of dataDir, keeping the other lines; nullopt when it cannot be written.
+  static std::optional<PortMapEntry> enter(const std::filesystem::path& dataDir, int port, const std::string& device);
+  // Puts COM n back as it was before the entry, but only while the map still names the entry's device, so a
+  // change made since by someone else stays. A map the entry created is removed once nothing else is in it.
+  // False when the map cannot be written.
+  static bool withdraw(const PortMapEntry& entry);
 
   std::optional<std::string> device(int port) const;
   void set(int port, const std::string& device);

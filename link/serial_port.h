@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/bytes.h"
@@ -20,7 +22,10 @@ class SerialPort {
   virtual bool write(const Bytes& bytes) = 0;
   // All received bytes, emptying the receive buffer.
   virtual Bytes takeAll() = 0;
+  // Bytes received so far, including those the driver holds but has not handed on yet.
   virtual std::size_t bufferedCount() = 0;
+  // How late the open device's driver may hand on received bytes, when it tells; nullopt when it does not.
+  virtual std::optional<std::int64_t> driverDeliveryDelayMicros() const = 0;
 };
 
 }  // namespace lumivox

@@ -1,5 +1,6 @@
 #include "platform/qt_serial_port.h"
 
+#include "link/delivery_delay.h"
 #include "link/line_settings.h"
 
 namespace lumivox {
@@ -41,7 +42,8 @@ QtSerialPort::QtSerialPort(PortMap portMap, QObject* parent) : QObject(parent), 
   connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
     // A vanished device (adapter pulled, emulator stopped) closes the port; waits then end by their limits.
     if (error == QSerialPort::ResourceError && port_.isOpen()) port_.close();
-    if (error != QSerialPort::NoError) Q_EMIT inputArrived();
+    // A look at the driver that finds nothing reports a time-out; that is no news.
+    if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) Q_EMIT inputArrived();
   });
 }
 
@@ -63,6 +65,7 @@ bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
   }
   port_.clear();
   openDevice_ = *device;
+  deliveryDelay_ = lumivox::driverDeliveryDelayMicros(*device);
   return true;
 }
 
@@ -85,14 +88,23 @@ bool QtSerialPort::write(const Bytes& bytes) {
   return written == static_cast<qint64>(bytes.size());
 }
 
+void QtSerialPort::takeFromDriver() {
+  // The port's buffer fills only when the event loop gets to the device; after a late wake-up the bytes may
+  // still sit in the driver.
+  if (port_.waitForReadyRead(0)) return;
+  if (port_.error() == QSerialPort::TimeoutError) port_.clearError();
+}
+
 Bytes QtSerialPort::takeAll() {
   if (!port_.isOpen()) return {};
+  takeFromDriver();
   const QByteArray data = port_.readAll();
   return Bytes(data.begin(), data.end());
 }
 
 std::size_t QtSerialPort::bufferedCount() {
   if (!port_.isOpen()) return 0;
+  takeFromDriver();
   return static_cast<std::size_t>(port_.bytesAvailable());
 }
 

@@ -25,6 +25,7 @@ class QtSerialPort : public QObject, public SerialPort {
   bool write(const Bytes& bytes) override;
   Bytes takeAll() override;
   std::size_t bufferedCount() override;
+  std::optional<std::int64_t> driverDeliveryDelayMicros() const override { return deliveryDelay_; }
 
   // The device path behind the open port, empty when closed.
   std::string devicePath() const;
@@ -37,6 +38,10 @@ class QtSerialPort : public QObject, public SerialPort {
   PortMap portMap_;
   QSerialPort port_;
   std::string openDevice_;
+  std::optional<std::int64_t> deliveryDelay_;
+
+  // Moves what the driver holds into the port's buffer, so a wait that ends looks at every byte that came.
+  void takeFromDriver();
 };
 
 }  // namespace lumivox

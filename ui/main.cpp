@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 #include "app/data_files.h"
 #include "ui/hm.h"
@@ -23,7 +24,19 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   QCommandLineOption dataDirOption("data-dir", "Programmverzeichnis mit den Datendateien.", "DIR");
   parser.addOption(dataDirOption);
+  QCommandLineOption adapterDelayOption(
+      "adapter-delay-ms",
+      "So lange darf der Schnittstellenadapter empfangene Bytes zurückhalten (0 bis 1000; Vorgabe: der Wert "
+      "des Treibers, sonst 48).",
+      "N");
+  parser.addOption(adapterDelayOption);
   parser.process(app);
+  bool adapterDelayValid = true;
+  const int adapterDelayMillis = parser.value(adapterDelayOption).toInt(&adapterDelayValid);
+  if (parser.isSet(adapterDelayOption) && (!adapterDelayValid || adapterDelayMillis < 0 || adapterDelayMillis > 1000)) {
+    std::fprintf(stderr, "lumivox: --adapter-delay-ms erwartet eine Zahl von 0 bis 1000\n");
+    return 2;
+  }
 
   const std::filesystem::path dataDir = parser.isSet(dataDirOption)
                                             ? std::filesystem::path(parser.value(dataDirOption).toStdString())
@@ -36,6 +49,7 @@ int main(int argc, char** argv) {
   QtSerialPort port(PortMap::load(dataDir));
   QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
   DisplayLink link(port, host);
+  if (parser.isSet(adapterDelayOption)) link.setDeliveryDelay(adapterDelayMillis * std::int64_t{1000});
   ProgramContext context{start, host, port, link};
 
   hm window(context);

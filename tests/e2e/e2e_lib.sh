@@ -1,27 +1,48 @@
-# Shared by the end-to-end scripts: a work folder removed at the end, failure counting, and emulators on
-# pseudo-terminals that are stopped at the end. Source it after setting `emu`.
+# Shared by the end-to-end scripts: a work folder removed at the end, a stop at the first failure, and
+# emulators on pseudo-terminals that are stopped at the end. Source it after setting `emu`.
+#
+# Each emulator is reached only through a link in this script's own work folder, which the emulator removes
+# when it stops: a command run after that fails to open it instead of talking to another test's emulator
+# that happens to get the same pseudo-terminal.
 set -uo pipefail
 work=$(mktemp -d)
 pids=()
+emulators=0
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Starts the emulator with the given options; sets $device, $emu_pid and $emu_out (its standard output).
+# Later checks build on earlier ones, so the first failure ends the script with what the emulator said.
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${emu_out:-}" ] && [ -s "$emu_out.err" ]; then
+    echo "emulator's messages:"
+    tail -n 5 "$emu_out.err"
+  fi
+  exit 1
+}
+
+# Starts the emulator with the given options; sets $device (the link to it), $emu_pid and $emu_out.
 start_emulator() {
-  emu_out="$work/emu.$RANDOM"
-  "$emu" "$@" >"$emu_out" 2>"$emu_out.err" &
+  emulators=$((emulators + 1))
+  emu_out="$work/emu.$emulators"
+  device="$work/sign-$(basename "$work")-$emulators"
+  "$emu" --link "$device" "$@" >"$emu_out" 2>"$emu_out.err" &
   pids+=($!)
   emu_pid=$!
-  for _ in $(seq 100); do [ -s "$emu_out" ] && break; sleep 0.05; done
-  device=$(head -n 1 "$emu_out")
-  [ -n "$device" ] || { echo "emulator did not start: $(cat "$emu_out.err")"; exit 1; }
+  for _ in $(seq 200); do [ -s "$emu_out" ] && break; sleep 0.05; done
+  [ -s "$emu_out" ] && [ -L "$device" ] || fail "emulator did not start: $(cat "$emu_out.err")"
+}
+
+# Stops the running emulator and waits until it has gone, with its link.
+stop_emulator() {
+  kill "$emu_pid" 2>/dev/null
+  wait "$emu_pid" 2>/dev/null
+  [ ! -e "$device" ] || fail "the emulator's link $device outlived it"
 }
 
 # Runs the command until it succeeds, for up to about three seconds: the emulator stores and reports a little
 # after the program has sent its last byte.
 eventually() {
-  for _ in $(seq 30); do "$@" && return 0; sleep 0.1; done
+  for _ in $(seq 30); do "$@" 2>/dev/null && return 0; sleep 0.1; done
   return 1
 }

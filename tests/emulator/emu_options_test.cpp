@@ -25,7 +25,8 @@ TEST(EmuOptions, EveryOptionIsTaken) {
       {"--columns", "95", "--firmware=31", "--active", "50", "--memory", "m.dat", "--link", "/tmp/l", "--com", "3",
        "--data-dir", "/tmp/d", "--baud", "9600", "--parity", "E", "--data-bits", "7", "--stop-bits", "1",
        "--busy-ms", "300", "--text-busy-ms", "2000", "--reaction-us", "500", "--timeout-ms", "800", "--fault",
-       "short-read,count=7000", "--fault", "late,delay-ms=20", "--help"});
+       "short-read,count=7000", "--fault", "late,delay-ms=20", "--latency-ms", "16", "--stall-ms", "80,every=500",
+       "--help"});
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
   const EmuOptions& o = parsed.options;
   EXPECT_EQ(o.config.columns, 95);
@@ -46,6 +47,9 @@ TEST(EmuOptions, EveryOptionIsTaken) {
   EXPECT_EQ(o.faults[0].count, 7000);
   EXPECT_EQ(o.faults[1].kind, FaultKind::LateAnswer);
   EXPECT_EQ(o.faults[1].delayMicros, 20'000);
+  EXPECT_EQ(o.config.lineConditions.adapterLatencyMicros, 16'000);
+  EXPECT_EQ(o.config.lineConditions.stallMicros, 80'000);
+  EXPECT_EQ(o.config.lineConditions.stallEveryBytes, 500);
   EXPECT_TRUE(o.help);
 }
 
@@ -60,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Arguments{"--stop-bits", "3"}, Arguments{"--com", "3"}, Arguments{"--data-dir", "/tmp"},
                     Arguments{"--com", "17", "--data-dir", "/tmp"}, Arguments{"--fault", "noise"},
                     Arguments{"--memory", ""}, Arguments{"--verbose"}, Arguments{"columns"},
-                    Arguments{"--help=yes"}));
+                    Arguments{"--help=yes"}, Arguments{"--latency-ms", "-1"}, Arguments{"--stall-ms", "80"},
+                    Arguments{"--stall-ms", "80,every=0"}, Arguments{"--stall-ms", "x,every=5"},
+                    Arguments{"--stall-ms", "80,every=5x"}));
 
 }  // namespace
 }  // namespace lumivox

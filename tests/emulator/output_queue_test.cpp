@@ -70,5 +70,47 @@ TEST(OutputQueue, ALongUnwatchedFloodIsHandedOutInBoundedBursts) {
   EXPECT_GT(*next, 10'000'000);
 }
 
+TEST(OutputQueue, ARunThatHasBegunIsHandedOutAheadButNeverItsFirstByte) {
+  OutputQueue queue(1000.0);
+  queue.schedule({1, 2, 3, 4}, 0);      // arrive at 1000, 2000, 3000, 4000
+  queue.schedule({5}, 10'000);          // a new answer after a quiet spell: arrives at 11000
+  EXPECT_TRUE(queue.take(999, 5000).empty()) << "nothing before the run has begun";
+  EXPECT_EQ(queue.nextDueMicros(5000), 1000);
+  EXPECT_EQ(queue.take(1000, 2500), (Bytes{1, 2, 3}));
+  EXPECT_EQ(queue.nextDueMicros(2000), 2000) << "the rest of the run, two milliseconds ahead";
+  EXPECT_EQ(queue.take(2000, 5000), (Bytes{4}));
+  EXPECT_EQ(queue.nextDueMicros(5000), 11'000) << "the next answer starts on its own time";
+  EXPECT_TRUE(queue.take(10'999, 5000).empty());
+  EXPECT_EQ(queue.take(11'000, 5000), (Bytes{5}));
+}
+
+TEST(OutputQueue, AdapterLatencyHandsBytesOnInBursts) {
+  LineConditions adapter;
+  adapter.adapterLatencyMicros = 16'000;
+  OutputQueue queue(1000.0, adapter);
+  queue.schedule(Bytes(40, 7), 0);  // arrive at 1000 .. 40000
+  EXPECT_EQ(queue.nextDueMicros(), 16'000);
+  EXPECT_TRUE(queue.take(15'999, 10'000).empty()) << "no bytes between bursts, however far ahead one may look";
+  EXPECT_EQ(queue.take(20'000).size(), 16u);
+  EXPECT_EQ(queue.nextDueMicros(), 32'000);
+  EXPECT_EQ(queue.take(47'999).size(), 16u);
+  EXPECT_EQ(queue.take(48'000).size(), 8u);
+}
+
+TEST(OutputQueue, StallsPauseTheOutputEveryKBytes) {
+  LineConditions stalls;
+  stalls.stallMicros = 50'000;
+  stalls.stallEveryBytes = 3;
+  OutputQueue queue(1000.0, stalls);
+  queue.schedule({1, 2, 3, 4, 5, 6, 7}, 0);
+  std::vector<std::int64_t> arrivals;
+  while (const auto due = queue.nextDueMicros(100'000)) {
+    arrivals.push_back(*due);
+    queue.take(*due, 100'000);
+  }
+  // Bytes 1-3 arrive as one run; 4-6 after a pause (handed out at once, one run), then 7 after another.
+  EXPECT_EQ(arrivals, (std::vector<std::int64_t>{1000, 54'000, 107'000}));
+}
+
 }  // namespace
 }  // namespace lumivox

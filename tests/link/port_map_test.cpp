@@ -40,13 +40,44 @@ TEST(PortMap, DefaultsWithoutAFileAndEnteringKeepsTheOtherLines) {
   EXPECT_EQ(PortMap::load(dir.path()).device(13), "/dev/ttyACM0");
 
   testing::writeAll(dir / "ports.map", "COM2=/dev/two\r\r\nunsinn\nCOM9=/dev/nine \n");
-  ASSERT_TRUE(PortMap::enter(dir.path(), 4, "/dev/pts/7"));
+  ASSERT_TRUE(PortMap::enter(dir.path(), 4, "/dev/pts/7").has_value());
   const PortMap map = PortMap::load(dir.path());
   EXPECT_EQ(map.device(2), "/dev/two");
   EXPECT_EQ(map.device(9), "/dev/nine");
   EXPECT_EQ(map.device(4), "/dev/pts/7");
   EXPECT_EQ(map.device(1), std::nullopt) << "a map names only its own lines";
   EXPECT_EQ(PortMap::parse(map.text()).device(2), "/dev/two");
+}
+
+TEST(PortMap, WithdrawingPutsBackWhatTheEntryReplaced) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;  // the map file before the entry, if any
+    std::optional<std::string> meanwhile;  // what someone else wrote while the entry was in the map
+    std::optional<std::string> after;   // the map file after withdrawing, if any
+  };
+  const Case cases[] = {
+      {"a map the entry created is removed", std::nullopt, std::nullopt, std::nullopt},
+      {"the earlier device comes back", "COM1=/dev/ttyS0\nCOM4=/dev/ttyUSB0\n", std::nullopt,
+       "COM1=/dev/ttyS0\nCOM4=/dev/ttyUSB0\n"},
+      {"a line the entry added goes", "COM1=/dev/ttyS0\n", std::nullopt, "COM1=/dev/ttyS0\n"},
+      {"lines added meanwhile stay", std::nullopt, "COM2=/dev/two\nCOM4=/dev/pts/7\n", "COM2=/dev/two\n"},
+      {"COM 4 taken over meanwhile stays", "COM4=/dev/ttyUSB0\n", "COM4=/dev/pts/9\n", "COM4=/dev/pts/9\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir("portmap-withdraw");
+    if (c.before) testing::writeAll(dir / "ports.map", *c.before);
+    const auto entry = PortMap::enter(dir.path(), 4, "/dev/pts/7");
+    ASSERT_TRUE(entry.has_value());
+    if (c.meanwhile) testing::writeAll(dir / "ports.map", *c.meanwhile);
+    ASSERT_TRUE(PortMap::withdraw(*entry));
+    const bool exists = std::filesystem::exists(dir / "ports.map");
+    ASSERT_EQ(exists, c.after.has_value());
+    if (exists) {
+      EXPECT_EQ(testing::readAll(dir / "ports.map"), *c.after);
+    }
+  }
 }
 
 }  // namespace

@@ -27,12 +27,15 @@ class ScriptedPort : public SerialPort {
   bool write(const Bytes& bytes) override;
   Bytes takeAll() override;
   std::size_t bufferedCount() override;
+  std::optional<std::int64_t> driverDeliveryDelayMicros() const override { return deliveryDelayMicros; }
 
   // Makes bytes readable delayMicros from now.
   void answer(const Bytes& bytes, std::int64_t delayMicros = 1000);
   std::optional<std::int64_t> nextDueMicros() const;
 
   Responder responder;
+  // What the driver tells of its delivery delay; none, so waits keep exactly their ticks.
+  std::optional<std::int64_t> deliveryDelayMicros = 0;
   std::set<int> existingPorts;
   std::optional<int> openPort;
   std::string openSettings;

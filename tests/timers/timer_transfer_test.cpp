@@ -191,8 +191,9 @@ TEST_F(TimerTransfer, SilentSignIsWokenThreeTimesWithTheTimerSendLimit) {
   const std::int64_t start = host.nowMicros;
   EXPECT_EQ(sendTimerTable(link, sampleTable(), 95, imageFile), TimerTransferResult::LinkFailed);
   const std::int64_t elapsedMicros = host.nowMicros - start;
-  EXPECT_GE(elapsedMicros, 3 * 1'001'000);
-  EXPECT_LT(elapsedMicros, 3 * 1'001'000 + 50'000);
+  const std::int64_t waitsMicros = 3 * (1'001'000 + link.answerAllowanceMicros());
+  EXPECT_GE(elapsedMicros, waitsMicros);
+  EXPECT_LT(elapsedMicros, waitsMicros + 50'000);
 }
 
 TEST_F(TimerTransfer, FailedFetchKeepsTableImageFileAndWritesNoTimerFile) {

@@ -48,6 +48,20 @@ const std::map<std::string, Setter>& setters() {
       {"--text-busy-ms", integer(0, 600'000, [](EmuOptions& o, long long v) { o.config.textStoreBusyMicros = v * 1000; })},
       {"--reaction-us", integer(0, 10'000'000, [](EmuOptions& o, long long v) { o.config.reactionMicros = v; })},
       {"--timeout-ms", integer(1, 600'000, [](EmuOptions& o, long long v) { o.config.commandTimeoutMicros = v * 1000; })},
+      {"--latency-ms", integer(0, 1000, [](EmuOptions& o, long long v) {
+         o.config.lineConditions.adapterLatencyMicros = v * 1000;
+       })},
+      {"--stall-ms",
+       [](EmuOptions& o, const std::string& text) -> std::string {
+         const auto comma = text.find(",every=");
+         if (comma == std::string::npos) return "needs N,every=K";
+         const auto pause = parseInteger(text.substr(0, comma), 1, 60'000);
+         const auto every = parseInteger(text.substr(comma + 7), 1, 1'000'000);
+         if (!pause || !every) return "needs N,every=K with N from 1 to 60000 and K from 1 to 1000000";
+         o.config.lineConditions.stallMicros = *pause * 1000;
+         o.config.lineConditions.stallEveryBytes = static_cast<int>(*every);
+         return {};
+       }},
       {"--parity",
        [](EmuOptions& o, const std::string& text) -> std::string {
          if (text != "N" && text != "E" && text != "O") return "needs N, E or O";
@@ -131,13 +145,17 @@ std::string emuUsage() {
          "  --memory FILE       memory image (7424 bytes): loaded if it exists, saved after every change\n"
          "  --link PATH         symbolic link to the device, replaced if present, removed on exit\n"
          "  --com N --data-dir DIR\n"
-         "                      enter the device as COM N (1..16) into DIR's port map\n"
+         "                      enter the device as COM N (1..16) into DIR's port map; taken out on exit\n"
          "  --baud N --parity N|E|O --data-bits 5..8 --stop-bits 1|2\n"
          "                      the sign's own line settings (default 19200 N 8 2)\n"
          "  --busy-ms N         busy time after short stores, \"N\", \"U\" and \"R\" (default 200)\n"
          "  --text-busy-ms N    busy time after storing the text area (default 1500)\n"
          "  --reaction-us N     delay before an answer starts (default 1000)\n"
          "  --timeout-ms N      silence that ends an unfinished exchange (default 500)\n"
+         "  --latency-ms N      answers reach the program in bursts at most N ms apart, as through a\n"
+         "                      USB serial adapter (default 0: as they arrive)\n"
+         "  --stall-ms N,every=K\n"
+         "                      the sign's output pauses N ms after every K bytes\n"
          "  --fault NAME[,KEY=VALUE|persistent]...\n"
          "                      inject a fault; may be repeated. Names: " +
          faultNames() +

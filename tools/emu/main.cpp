@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -96,10 +97,16 @@ int serve(const EmuOptions& options) {
   const StopTarget stopTarget(front.get());
   installStopHandlers();
   if (options.linkPath && !placeLink(*options.linkPath, device)) return exitFailure;
-  if (options.comPort && !PortMap::enter(*options.dataDir, *options.comPort, device)) {
-    std::cerr << "lumivox-emu: cannot write the port map in " << *options.dataDir << '\n';
-    if (options.linkPath) removeOwnLink(*options.linkPath, device);
-    return exitFailure;
+  std::optional<PortMapEntry> mapEntry;
+  if (options.comPort) {
+    // Through the link when there is one: it goes away with the emulator, a pseudo-terminal's name does not.
+    const std::string mapped = options.linkPath ? std::filesystem::absolute(*options.linkPath).string() : device;
+    mapEntry = PortMap::enter(*options.dataDir, *options.comPort, mapped);
+    if (!mapEntry) {
+      std::cerr << "lumivox-emu: cannot write the port map in " << *options.dataDir << '\n';
+      if (options.linkPath) removeOwnLink(*options.linkPath, device);
+      return exitFailure;
+    }
   }
   // Whoever reads this line may use the link and the port map at once.
   std::cout << device << std::endl;
@@ -132,6 +139,11 @@ int serve(const EmuOptions& options) {
       break;
   }
   if (options.linkPath) removeOwnLink(*options.linkPath, device);
+  // A program started later must not find a device that no longer serves anything.
+  if (mapEntry && !PortMap::withdraw(*mapEntry)) {
+    std::cerr << "lumivox-emu: cannot take COM " << mapEntry->port << " out of the port map in "
+              << mapEntry->dataDir << '\n';
+  }
   return status;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace lumivox {
+
+// How late received bytes may reach the program after they arrived on the line. USB serial adapters collect
+// bytes and hand them on in bursts (an FTDI adapter's latency timer is 16 ms by default); on-board ports and
+// well-behaved adapters add next to nothing. Every wait for the sign's answer is lengthened by this much.
+//
+// The adapter's latency timer as its Linux driver reports it in sysfs, plus one USB frame for the host's poll;
+// nullopt when the driver does not tell (serial ports without such a timer, pseudo-terminals, other systems).
+std::optional<std::int64_t> driverDeliveryDelayMicros(const std::filesystem::path& device,
+                                                      const std::filesystem::path& sysRoot = "/sys");
+
+// Allowed when the driver does not tell: three times the usual latency timer, so a burst can be missed twice.
+inline constexpr std::int64_t DefaultDeliveryDelayMicros = 48'000;
+
+// The operator's setting first, else what the driver tells, else the default.
+std::int64_t deliveryDelayMicros(std::optional<std::int64_t> operatorMicros, std::optional<std::int64_t> driverMicros);
+
+}  // namespace lumivox
