@@ -60,7 +60,7 @@ inline constexpr const char* CliUsage =
     "  --stop-bits N       Stopbits (Vorgabe 2)\n"
     "  --adapter-delay-ms N  so lange darf der Schnittstellenadapter empfangene Bytes zurückhalten; jede\n"
     "                      Wartezeit auf die Anzeige wird darum verlängert (Vorgabe: der Wert des Treibers,\n"
-    "                      sonst 48)\n"
+    "                      sonst 100)\n"
     "  --json              Ergebnis als JSON-Objekt\n";
 
 }  // namespace lumivox

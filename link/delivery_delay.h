@@ -15,8 +15,9 @@ namespace lumivox {
 std::optional<std::int64_t> driverDeliveryDelayMicros(const std::filesystem::path& device,
                                                       const std::filesystem::path& sysRoot = "/sys");
 
-// Allowed when the driver does not tell: three times the usual latency timer, so a burst can be missed twice.
-inline constexpr std::int64_t DefaultDeliveryDelayMicros = 48'000;
+// Allowed when the driver does not tell: over six times the usual latency timer, and enough for a program at the
+// other end of a pseudo-terminal that a busy machine leaves unscheduled for tens of milliseconds.
+inline constexpr std::int64_t DefaultDeliveryDelayMicros = 100'000;
 
 // The operator's setting first, else what the driver tells, else the default.
 std::int64_t deliveryDelayMicros(std::optional<std::int64_t> operatorMicros, std::optional<std::int64_t> driverMicros);

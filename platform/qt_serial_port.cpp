@@ -1,5 +1,10 @@
 #include "platform/qt_serial_port.h"
 
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
+
 #include "link/delivery_delay.h"
 #include "link/line_settings.h"
 
@@ -34,6 +39,19 @@ QSerialPort::DataBits dataBitsOf(int bits) {
   }
 }
 
+// A USB adapter holds received bytes up to its latency timer (16 ms on FTDI adapters), and every echo of a
+// write's go-ahead letters would wait for it. Where the driver allows, it is asked to hand bytes on at once;
+// ports without such a setting refuse the request and stay as they are.
+void requestLowLatency([[maybe_unused]] QSerialPort& port) {
+#ifdef Q_OS_LINUX
+  serial_struct info{};
+  const auto fd = static_cast<int>(port.handle());
+  if (::ioctl(fd, TIOCGSERIAL, &info) != 0 || (info.flags & ASYNC_LOW_LATENCY) != 0) return;
+  info.flags |= ASYNC_LOW_LATENCY;
+  ::ioctl(fd, TIOCSSERIAL, &info);
+#endif
+}
+
 }  // namespace
 
 QtSerialPort::QtSerialPort(PortMap portMap, QObject* parent) : QObject(parent), portMap_(std::move(portMap)) {
@@ -64,6 +82,7 @@ bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
     return false;
   }
   port_.clear();
+  requestLowLatency(port_);
   openDevice_ = *device;
   deliveryDelay_ = lumivox::driverDeliveryDelayMicros(*device);
   return true;

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   QCommandLineOption adapterDelayOption(
       "adapter-delay-ms",
       "So lange darf der Schnittstellenadapter empfangene Bytes zurückhalten (0 bis 1000; Vorgabe: der Wert "
-      "des Treibers, sonst 48).",
+      "des Treibers, sonst 100).",
       "N");
   parser.addOption(adapterDelayOption);
   parser.process(app);

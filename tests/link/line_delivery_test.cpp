@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"USB adapter, 16 ms bursts", {16'000, 0, 0}, std::nullopt, true},
         ReadCase{"USB adapter, allowance set to nothing", {16'000, 0, 0}, 0, false},
         ReadCase{"sign pauses 20 ms every 2000 bytes", {0, 20'000, 2000}, std::nullopt, true},
-        ReadCase{"sign pauses 100 ms every 2000 bytes", {0, 100'000, 2000}, std::nullopt, false}),
+        ReadCase{"sign pauses 300 ms every 2000 bytes", {0, 300'000, 2000}, std::nullopt, false}),
     [](const ::testing::TestParamInfo<ReadCase>& info) {
       std::string name;
       for (const char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
