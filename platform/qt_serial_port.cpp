@@ -26,7 +26,8 @@ QSerialPort::Parity parityOf(char letter) {
   }
 }
 
-QSerialPort::DataBits dataBitsOf(int bits) {
+// A real UART has no four data bits; such a line is not opened rather than opened with other settings.
+std::optional<QSerialPort::DataBits> dataBitsOf(int bits) {
   switch (bits) {
     case 5:
       return QSerialPort::Data5;
@@ -34,8 +35,10 @@ QSerialPort::DataBits dataBitsOf(int bits) {
       return QSerialPort::Data6;
     case 7:
       return QSerialPort::Data7;
-    default:
+    case 8:
       return QSerialPort::Data8;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -69,12 +72,12 @@ bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
   close();
   const auto device = portMap_.device(portNumber);
   const auto settings = parseSettingsText(settingsText);
-  if (!device || !settings) return false;
+  const auto dataBits = settings ? dataBitsOf(settings->dataBits) : std::nullopt;
+  if (!device || !settings || !dataBits) return false;
   port_.setPortName(QString::fromStdString(*device));
   if (!port_.open(QIODevice::ReadWrite)) return false;
-  // Four data bits have no counterpart on a real UART; the nearest the line can do is five.
   const bool configured = port_.setBaudRate(settings->baud) && port_.setParity(parityOf(settings->parity)) &&
-                          port_.setDataBits(dataBitsOf(settings->dataBits)) &&
+                          port_.setDataBits(*dataBits) &&
                           port_.setStopBits(settings->stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
                           port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!configured) {

@@ -45,6 +45,7 @@ class LinkOnPtyTest : public QObject {
   void readSurvivesTheProgramHeldMidRead();
   void readAndWriteThroughAUsbAdapter();
   void stallLongerThanTheQuietLimitFailsTheReadAndKeepsTheImage();
+  void aLineTheDeviceCannotCarryIsNotOpened();
 };
 
 void LinkOnPtyTest::readSurvivesTheProgramHeldMidRead_data() {
@@ -112,6 +113,18 @@ void LinkOnPtyTest::stallLongerThanTheQuietLimitFailsTheReadAndKeepsTheImage() {
   std::ifstream in(imageFile, std::ios::binary);
   const Bytes kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   QVERIFY(kept == earlier);
+}
+
+void LinkOnPtyTest::aLineTheDeviceCannotCarryIsNotOpened() {
+  testing::EmulatorProcess emulator({});
+  QVERIFY(!emulator.device().isEmpty());
+  PortMap map;
+  map.set(1, emulator.device().toStdString());
+  QtSerialPort port(map);
+  // Four data bits exist on no UART: the port stays closed instead of opening with other settings.
+  QVERIFY(!port.open(1, "19200,N,4,2"));
+  QVERIFY(!port.isOpen());
+  QVERIFY(port.open(1, "19200,N,8,2"));
 }
 
 QTEST_MAIN(LinkOnPtyTest)
