@@ -6,11 +6,6 @@ namespace {
 
 constexpr std::uint8_t MissingDisplayColumns = 95;
 
-LineSettings searchSettings(const ProgramSettings& settings) {
-  // The settings come from the port window's fixed captions; fall back to the defaults if one is unreadable.
-  return parseSettingsText(lumivox::settingsText(settings)).value_or(LineSettings{});
-}
-
 }  // namespace
 
 SearchOutcome runDisplaySearch(ProgramSettings& settings, SettingsFile& settingsFile, DisplayLink& link,
@@ -19,7 +14,7 @@ SearchOutcome runDisplaySearch(ProgramSettings& settings, SettingsFile& settings
   settings.displayMissing = true;
   settings.portAvailable.fill(0);
 
-  const SearchOutcome outcome = searchDisplay(link, {searchSettings(settings), firstPort, lastPort, onPortTried});
+  const SearchOutcome outcome = searchDisplay(link, {lineSettingsOf(settings), firstPort, lastPort, onPortTried});
   settings.portAvailable = outcome.portAvailable;
   if (!outcome.foundPort) {
     settings.columnCount = MissingDisplayColumns;

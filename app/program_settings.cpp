@@ -37,6 +37,10 @@ std::string settingsText(const ProgramSettings& settings) {
          "," + trimmed(settings.stopBitsText);
 }
 
+LineSettings lineSettingsOf(const ProgramSettings& settings) {
+  return parseSettingsText(settingsText(settings)).value_or(LineSettings{});
+}
+
 int portNumber(const ProgramSettings& settings) {
   const std::string text = trimmed(settings.portText);
   int port = 0;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "link/line_settings.h"
+
 namespace lumivox {
 
 // Process-wide values, one instance for the whole run. Text fields keep their fixed width, blank-padded.
@@ -34,6 +36,9 @@ std::string trimmed(const std::string& text);
 char parityLetter(const std::string& parityCode);
 // The settings text of the port: baud, parity letter, data bits and stop bits, e.g. "19200,N,8,2".
 std::string settingsText(const ProgramSettings& settings);
+// The line the settings describe; the defaults where a field cannot be read (the port window offers only fixed
+// captions, so that happens only to a hand-made configuration).
+LineSettings lineSettingsOf(const ProgramSettings& settings);
 // The port number of portText, 0 when it holds no number.
 int portNumber(const ProgramSettings& settings);
 

@@ -13,7 +13,7 @@
 #include "cli/console_host.h"
 #include "link/display_link.h"
 #include "link/wire.h"
-#include "platform/qt_serial_port.h"
+#include "platform/serial_link.h"
 
 using namespace lumivox;
 
@@ -52,9 +52,8 @@ int main(int argc, char** argv) {
   PortMap map;
   map.set(1, argv[1]);
   ConsoleHost host;
-  QtSerialPort port(map);
-  QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
-  DisplayLink link(port, host);
+  SerialLink line(map, host);
+  DisplayLink& link = line.link;
   link.openDisplayPort(1, "19200,N,8,2");
 
   const double byteSeconds = 11.0 / 19200;

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "app/start_sequence.h"
-#include "platform/qt_serial_port.h"
+#include "platform/serial_link.h"
 #include "ui/hm.h"
 #include "ui/program_context.h"
 #include "ui/window_host.h"
@@ -57,10 +57,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   StartSequence start(dataDir, {programDir});
   TimingHost host;
-  QtSerialPort port(PortMap::load(dataDir));
-  QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
-  DisplayLink link(port, host);
-  ProgramContext context{start, host, port, link};
+  SerialLink line(PortMap::load(dataDir), host);
+  ProgramContext context{start, host, line.port, line.link};
 
   hm window(context);
   window.start();

@@ -53,8 +53,7 @@ int commandSearch(CliContext& context) {
   SearchOutcome outcome;
   if (context.options.device) {
     // Only the given device, and the data directory is left alone.
-    const auto line = parseSettingsText(settingsText(context.settings)).value_or(LineSettings{});
-    outcome = searchDisplay(context.link, {line, 1, 1, {}});
+    outcome = searchDisplay(context.link, {lineSettingsOf(context.settings), 1, 1, {}});
     if (outcome.foundPort) context.link.openDisplayPort(1, settingsText(context.settings));
   } else {
     std::filesystem::create_directories(context.options.dataDir);

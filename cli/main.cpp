@@ -10,6 +10,7 @@
 #include "cli/render/render_command.h"
 #include "cli/service_commands.h"
 #include "cli/text_commands.h"
+#include "platform/serial_link.h"
 
 using namespace lumivox;
 
@@ -55,11 +56,10 @@ int main(int argc, char** argv) {
     portMap = PortMap::load(options.dataDir);
   }
   ConsoleHost host;
-  QtSerialPort port(portMap);
-  QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
-  DisplayLink link(port, host);
-  if (options.adapterDelayMillis) link.setDeliveryDelay(*options.adapterDelayMillis * std::int64_t{1000});
-  CliContext context{options, host, port, link, cliSettings(options)};
+  std::optional<std::int64_t> deliveryDelay;
+  if (options.adapterDelayMillis) deliveryDelay = *options.adapterDelayMillis * std::int64_t{1000};
+  SerialLink line(portMap, host, deliveryDelay);
+  CliContext context{options, host, line.port, line.link, cliSettings(options)};
 
   const auto command = DisplayCommands.find(options.command);
   if (command == DisplayCommands.end()) {
@@ -68,6 +68,6 @@ int main(int argc, char** argv) {
   }
   const int exitCode = command->second(context);
   // The last bytes of a command must be on the line before the port closes with the program.
-  link.waitForLineFree();
+  line.link.waitForLineFree();
   return exitCode;
 }

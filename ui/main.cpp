@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/data_files.h"
+#include "platform/serial_link.h"
 #include "ui/hm.h"
 
 using namespace lumivox;
@@ -46,11 +47,10 @@ int main(int argc, char** argv) {
 
   WindowHost host;
   std::filesystem::create_directories(dataDir);
-  QtSerialPort port(PortMap::load(dataDir));
-  QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
-  DisplayLink link(port, host);
-  if (parser.isSet(adapterDelayOption)) link.setDeliveryDelay(adapterDelayMillis * std::int64_t{1000});
-  ProgramContext context{start, host, port, link};
+  std::optional<std::int64_t> deliveryDelay;
+  if (parser.isSet(adapterDelayOption)) deliveryDelay = adapterDelayMillis * std::int64_t{1000};
+  SerialLink line(PortMap::load(dataDir), host, deliveryDelay);
+  ProgramContext context{start, host, line.port, line.link};
 
   hm window(context);
   window.start();

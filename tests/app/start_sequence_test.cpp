@@ -70,5 +70,29 @@ TEST(StartSequence, DefaultsAndStoredPort) {
   EXPECT_EQ(readAll(data / "VA2000.ini").substr(36, 4), "sp. ");
 }
 
+TEST(ProgramSettings, LineSettingsOfThePortWindowsChoices) {
+  struct Case {
+    const char* baud;
+    const char* parity;
+    const char* dataBits;
+    const char* stopBits;
+    LineSettings line;
+  };
+  const Case cases[] = {
+      {"19200", "3", "8", "2", {19200, 'N', 8, 2}},
+      {"9600 ", "2", "7", "1", {9600, 'E', 7, 1}},
+      {"4800", "1", "5", "2", {4800, 'O', 5, 2}},
+      {"schnell", "3", "8", "2", {}},  // unreadable: the defaults
+  };
+  for (const Case& c : cases) {
+    ProgramSettings settings;
+    settings.baudText = c.baud;
+    settings.parityCode = c.parity;
+    settings.dataBitsText = c.dataBits;
+    settings.stopBitsText = c.stopBits;
+    EXPECT_EQ(lineSettingsOf(settings), c.line) << c.baud;
+  }
+}
+
 }  // namespace
 }  // namespace lumivox

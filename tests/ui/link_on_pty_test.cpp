@@ -11,6 +11,7 @@
 #include "link/display_link.h"
 #include "link/wire.h"
 #include "platform/qt_serial_port.h"
+#include "platform/serial_link.h"
 #include "tests/ui/emulator_process.h"
 #include "tests/ui/recording_host.h"
 
@@ -20,18 +21,19 @@ namespace {
 
 const std::string TransferError = " Ein Problem| Fehler in der Datenübertragung !";
 
+PortMap deviceAsCom1(const QString& device) {
+  PortMap map;
+  map.set(1, device.toStdString());
+  return map;
+}
+
 // A link to the emulator's device, as the program wires it.
 struct LinkToDevice {
   testing::RecordingHost host;
-  std::unique_ptr<QtSerialPort> port;
-  std::unique_ptr<DisplayLink> link;
+  SerialLink serial;
+  DisplayLink* link = &serial.link;
 
-  explicit LinkToDevice(const QString& device) {
-    PortMap map;
-    map.set(1, device.toStdString());
-    port = std::make_unique<QtSerialPort>(map);
-    QObject::connect(port.get(), &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
-    link = std::make_unique<DisplayLink>(*port, host);
+  explicit LinkToDevice(const QString& device) : serial(deviceAsCom1(device), host) {
     link->openDisplayPort(1, "19200,N,8,2");
   }
 };
@@ -118,9 +120,7 @@ void LinkOnPtyTest::stallLongerThanTheQuietLimitFailsTheReadAndKeepsTheImage() {
 void LinkOnPtyTest::aLineTheDeviceCannotCarryIsNotOpened() {
   testing::EmulatorProcess emulator({});
   QVERIFY(!emulator.device().isEmpty());
-  PortMap map;
-  map.set(1, emulator.device().toStdString());
-  QtSerialPort port(map);
+  QtSerialPort port(deviceAsCom1(emulator.device()));
   // Four data bits exist on no UART: the port stays closed instead of opening with other settings.
   QVERIFY(!port.open(1, "19200,N,4,2"));
   QVERIFY(!port.isOpen());

@@ -58,7 +58,7 @@ void MainWindowTest::withSign() {
   QVERIFY(w.menuLabel(6)->isEnabled());
   QVERIFY(w.menuLabel(12)->isEnabled());
   QVERIFY(program.host.messages.empty());
-  QVERIFY(program.port->isOpen());
+  QVERIFY(program.line->port.isOpen());
   QCOMPARE(program.start.settingsFile.readText(SettingsFile::portRecord, 2), std::string("1 "));
 }
 
