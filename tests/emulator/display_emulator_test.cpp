@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <numeric>
 
@@ -190,6 +192,10 @@ struct BusyCase {
   std::int64_t busyMicros;
 };
 
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const BusyCase& c, std::ostream* out) { *out << c.name; }
+
+
 class BusyAfterStoring : public testing::TestWithParam<BusyCase> {};
 
 TEST_P(BusyAfterStoring, IgnoresTheLineUntilTheBusyTimeHasPassed) {
@@ -216,6 +222,10 @@ struct SettingsCase {
   const char* name;
   LineSettings sender;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+
 
 class SenderSettings : public testing::TestWithParam<SettingsCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace lumivox {
 namespace {
 
@@ -15,6 +17,10 @@ struct FaultTextCase {
   int value;
   std::int64_t delayMicros;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const FaultTextCase& c, std::ostream* out) { *out << c.text; }
+
 
 class FaultTextParses : public testing::TestWithParam<FaultTextCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <atomic>
 #include <thread>
 
@@ -72,6 +74,10 @@ struct MismatchCase {
   char parity;
   int stopBits;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const MismatchCase& c, std::ostream* out) { *out << c.name; }
+
 
 class PtyMismatch : public PtyFrontEndTest, public testing::WithParamInterface<MismatchCase> {};
 

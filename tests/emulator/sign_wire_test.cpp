@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -48,6 +50,10 @@ struct FitCase {
   std::uint32_t lengthBytes;
   bool fits;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.lengthBytes << " bytes at " << c.address; }
+
 
 class HeaderFit : public testing::TestWithParam<FitCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -102,6 +104,10 @@ struct WrongWidth {
     int width;
     const char* message;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const WrongWidth& c, std::ostream* out) { *out << "record " << c.record << ", width " << c.width; }
+
 
 class GraphicSetWidth : public testing::TestWithParam<WrongWidth> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -65,6 +67,10 @@ struct BadSource {
     int line;
     const char* words;  // a part of the message a reader needs to find the fault
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const BadSource& c, std::ostream* out) { *out << c.name; }
+
 
 std::string rows(int count, const std::string& row) {
     std::string text;

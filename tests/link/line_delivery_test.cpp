@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "link/delivery_delay.h"
@@ -104,6 +106,10 @@ struct ReadCase {
   std::optional<std::int64_t> operatorDelay;
   bool succeeds;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
 
 class ReadOverALine : public ::testing::TestWithParam<ReadCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sim/display_size.h"
 #include "sim/sim_canvas.h"
 #include "tests/sim/sim_fixtures.h"
@@ -28,6 +30,10 @@ struct SizeCase {
   int columns;
   int width, height;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << "list entry " << c.listIndex << ", " << c.columns << " columns"; }
+
 
 class CanvasSizes : public ::testing::TestWithParam<SizeCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "sim/sim_texts.h"
 #include "sim/vertical_roll.h"
 #include "tests/sim/sim_rig.h"
@@ -39,6 +41,10 @@ struct FitCase {
   Routine routine;
   std::string_view ending;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+
 
 class EntryFitCheck : public ::testing::TestWithParam<FitCase> {};
 

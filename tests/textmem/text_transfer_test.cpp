@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <numeric>
 
 #include "tests/support/emulated_sign.h"
@@ -136,6 +138,10 @@ struct SendFault {
   const char* name;
   FaultKind kind;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const SendFault& c, std::ostream* out) { *out << c.name; }
+
 
 class FailedSend : public TextTransfer, public ::testing::WithParamInterface<SendFault> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "emulator/display_emulator.h"
@@ -162,6 +164,10 @@ struct SendFault {
   const char* name;
   FaultKind kind;
 };
+
+// Printed in the test list instead of the raw bytes of the case.
+void PrintTo(const SendFault& c, std::ostream* out) { *out << c.name; }
+
 
 class FailedSend : public TimerTransfer, public ::testing::WithParamInterface<SendFault> {};
 
