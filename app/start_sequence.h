@@ -6,7 +6,7 @@
 #include "app/data_files.h"
 #include "app/program_settings.h"
 #include "app/settings_file.h"
-#include "app/startup_tables.h"
+#include "sim/led_drawing.h"
 
 namespace lumivox {
 

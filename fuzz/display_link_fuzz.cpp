@@ -15,7 +15,7 @@
 #include "link/wire.h"
 #include "tests/support/scripted_port.h"
 #include "tests/support/virtual_host.h"
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 
 using namespace lumivox;
 

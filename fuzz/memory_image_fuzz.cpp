@@ -5,7 +5,7 @@
 #include <span>
 
 #include "fuzz/fuzz_input.h"
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 #include "textmem/memory_image.h"
 
 using namespace lumivox;

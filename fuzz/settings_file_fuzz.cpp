@@ -6,7 +6,7 @@
 
 #include "app/settings_file.h"
 #include "fuzz/fuzz_input.h"
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 
 using namespace lumivox;
 

@@ -7,7 +7,7 @@
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphics_texts.h"
 #include "link/transfer_view.h"
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 #include "textmem/memory_image.h"
 
 namespace lumivox {
@@ -86,14 +86,6 @@ bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile
     showFileError(link.host(), graphics_texts::fileNotWritten(nameOf(targetFile)));
     return false;
   }
-  return true;
-}
-
-bool fetchGraphics(DisplayLink& link, DataFiles& files, TransferView& view) {
-  const std::filesystem::path target = files.appPath / fetchedGraphicFileName;
-  if (!fetchGraphicsInto(link, files.imageFile(), files.referenceGraphicFile(), target, view)) return false;
-  files.graphicDir = files.appPath;
-  files.graphicName = std::string(fetchedGraphicFileName);
   return true;
 }
 

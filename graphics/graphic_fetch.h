@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "app/data_files.h"
 #include "link/display_link.h"
 #include "link/transfer_view.h"
 
@@ -17,9 +16,5 @@ namespace lumivox {
 bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile,
                        const std::filesystem::path& referenceFile, const std::filesystem::path& targetFile,
                        TransferView& view);
-
-// `fetchGraphics`: fetchGraphicsInto "Grafik.dgr" over "orig_gs.dgs" in the program directory, which then
-// becomes the active graphic set file. On failure the active file stays as it was.
-bool fetchGraphics(DisplayLink& link, DataFiles& files, TransferView& view);
 
 }  // namespace lumivox

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/startup_tables.h"
+#include "common/bit_masks.h"
 
 namespace lumivox {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 
 namespace lumivox {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/startup_tables.h"
+#include "sim/led_drawing.h"
 
 namespace lumivox {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/startup_tables.h"
+#include "common/bit_masks.h"
 #include "sim/sim_texts.h"
 
 namespace lumivox {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "app/startup_tables.h"
+#include "common/bit_masks.h"
 
 namespace lumivox {
 

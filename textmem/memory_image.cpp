@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/atomic_file.h"
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 
 namespace lumivox {
 

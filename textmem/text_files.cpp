@@ -2,7 +2,7 @@
 
 #include "common/atomic_file.h"
 #include "textmem/char_maps.h"
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 
 namespace lumivox {
 

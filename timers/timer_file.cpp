@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 #include "textmem/texts.h"
 #include "timers/numeric_value.h"
 #include "timers/weekday_choices.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/graphic_set_fetch.h"
 #include "graphics/graphic_send.h"
 #include "graphics/graphic_set_file.h"
 #include "tests/graphics/graphics_fixture.h"

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "emu_options.h"
 #include "emulator/display_emulator.h"
 #include "emulator/pty_front_end.h"
@@ -82,7 +84,12 @@ bool loadMemory(DisplayEmulator& sign, const EmuOptions& options) {
   return true;
 }
 
+// A sign is a device of its own and never waits for the computer's other work. Where the system allows it (to
+// root), the emulator asks to be run before ordinary programs; otherwise it runs as it is.
+void runAheadOfOrdinaryWork() { [[maybe_unused]] const int refused = setpriority(PRIO_PROCESS, 0, -10); }
+
 int serve(const EmuOptions& options) {
+  runAheadOfOrdinaryWork();
   DisplayEmulator sign(options.config);
   if (!loadMemory(sign, options)) return exitFailure;
   for (const Fault& fault : options.faults) sign.injectFault(fault);

@@ -1,4 +1,4 @@
-#include "textmem/file_read.h"
+#include "common/file_read.h"
 
 #include <fstream>
 #include <system_error>

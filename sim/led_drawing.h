@@ -6,9 +6,6 @@
 
 namespace lumivox {
 
-// Masks of the row bits of a glyph or graphic byte; entry b masks bit b counted from the left (bit 7).
-inline constexpr std::array<int, 16> BitMaskTable = {128, 64, 32, 16, 8, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-
 // LED cell sizes of the simulated display; see the LED drawing values.
 inline constexpr std::array<int, 12> LedGeometryTable = {2, 4, 6, 8, 3, 3, 4, 5, 2, 2, 1, 0};
 

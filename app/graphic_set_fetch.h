@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/data_files.h"
+#include "link/display_link.h"
+#include "link/transfer_view.h"
+
+namespace lumivox {
+
+// `fetchGraphics`: fetchGraphicsInto "Grafik.dgr" over "orig_gs.dgs" in the program directory, which then
+// becomes the active graphic set file. On failure the active file stays as it was.
+bool fetchGraphics(DisplayLink& link, DataFiles& files, TransferView& view);
+
+}  // namespace lumivox
