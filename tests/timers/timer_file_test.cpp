@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "tests/app/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace lumivox {
 namespace {

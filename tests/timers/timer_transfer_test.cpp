@@ -9,7 +9,7 @@
 #include "emulator/display_emulator.h"
 #include "emulator/emulator_port.h"
 #include "link/display_search.h"
-#include "tests/app/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/virtual_host.h"
 #include "timers/parameter_block.h"
 #include "timers/timer_file.h"
