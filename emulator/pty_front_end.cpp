@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -24,6 +25,7 @@ constexpr std::size_t unwrittenCapBytes = 64 * 1024;
 // time, topped up whenever less than half of it is left, and a stall is caught up at once; the program counts
 // silence only once the line time of what it received has passed.
 constexpr std::int64_t writeAheadMicros = 60'000;
+constexpr std::int64_t retryWriteMicros = 2'000;
 
 std::int64_t monotonicMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -122,12 +124,17 @@ PtyFrontEnd::ServeEnd PtyFrontEnd::serve(DisplayEmulator& sign, const std::funct
 
     pollfd fds[2] = {{masterFd_, static_cast<short>(POLLIN | (unwritten_.empty() ? 0 : POLLOUT)), 0},
                      {stopPipe_[0], POLLIN, 0}};
+    std::optional<std::int64_t> waitMicros;
+    if (const auto next = sign.nextOutputMicros(writeAheadMicros / 2)) {
+      waitMicros = std::max<std::int64_t>(0, *next - monotonicMicros());
+    }
+    // A full terminal buffer does not always say when it has room again; bytes left over are tried again soon.
+    if (!unwritten_.empty()) waitMicros = std::min(waitMicros.value_or(retryWriteMicros), retryWriteMicros);
     timespec wait{};
     const timespec* timeout = nullptr;
-    if (const auto next = sign.nextOutputMicros(writeAheadMicros / 2)) {
-      const std::int64_t waitMicros = std::max<std::int64_t>(0, *next - monotonicMicros());
-      wait.tv_sec = static_cast<time_t>(waitMicros / 1'000'000);
-      wait.tv_nsec = static_cast<long>(waitMicros % 1'000'000) * 1000;
+    if (waitMicros) {
+      wait.tv_sec = static_cast<time_t>(*waitMicros / 1'000'000);
+      wait.tv_nsec = static_cast<long>(*waitMicros % 1'000'000) * 1000;
       timeout = &wait;
     }
     if (ppoll(fds, 2, timeout, nullptr) < 0 && errno != EINTR) {
