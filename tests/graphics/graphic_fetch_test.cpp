@@ -11,7 +11,6 @@
 namespace lumivox {
 namespace {
 
-using testing::countMessages;
 using testing::RecordingView;
 using testing::SignAndDataDir;
 using testing::graphicFileBytes;

@@ -8,7 +8,6 @@
 namespace lumivox {
 namespace {
 
-using testing::countMessages;
 using testing::SignAndDataDir;
 using testing::graphicFileBytes;
 using testing::LinkFixture;
@@ -137,7 +136,7 @@ TEST_F(GraphicSend, AWrongBlockEchoLeavesBothFilesUntouched) {
 
   EXPECT_EQ(sendGraphics(f_.link, graphicFile_, imageFile_), GraphicSendResult::NotSent);
   EXPECT_EQ(f_.errorBoxes(), 1u);
-  EXPECT_EQ(countMessages(f_.host, SentText), 0u);
+  EXPECT_EQ(f_.host.countMessages(SentText), 0u);
   EXPECT_EQ(f_.port.writes.back(), Bytes{BlockGoAhead}) << "no data after a wrong echo";
   EXPECT_EQ(readBytes(graphicFile_), file);
   EXPECT_EQ(readBytes(imageFile_), numbered(7424));
@@ -215,7 +214,7 @@ TEST(GraphicSendToEmulator, AFailedSendChangesNoFileAndNothingOnTheSign) {
 
     EXPECT_EQ(sendGraphics(s.display.link, s.file("VA2000.DGR"), s.file("anzeige.dat")), GraphicSendResult::NotSent);
     EXPECT_EQ(s.display.errorBoxes(), 1u);
-    EXPECT_EQ(countMessages(s.display.host, SentText), 0u);
+    EXPECT_EQ(s.display.host.countMessages(SentText), 0u);
     EXPECT_EQ(readBytes(s.file("VA2000.DGR")), file);
     EXPECT_EQ(readBytes(s.file("anzeige.dat")), numbered(7424, 7));
     EXPECT_EQ(s.display.sign.image(), signBefore);

@@ -31,12 +31,6 @@ inline Bytes graphicFileBytes(const Bytes& set, const Bytes& tail = {}) {
   return file;
 }
 
-inline std::size_t countMessages(const VirtualHost& host, const std::string& text) {
-  std::size_t count = 0;
-  for (const auto& m : host.messages) count += (m.text == text);
-  return count;
-}
-
 // Records what a transfer shows.
 struct RecordingView : TransferView {
   void showProgressPanel(std::string_view caption) override { captions.emplace_back(caption); }

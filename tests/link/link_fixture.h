@@ -19,11 +19,7 @@ struct LinkFixture {
     for (const auto& w : port.writes) count += (w == Bytes{WakeByte});
     return count;
   }
-  std::size_t errorBoxes() const {
-    std::size_t count = 0;
-    for (const auto& m : host.messages) count += (m.text == " Fehler in der Datenübertragung !");
-    return count;
-  }
+  std::size_t errorBoxes() const { return host.transferErrors(); }
 };
 
 }  // namespace lumivox::testing

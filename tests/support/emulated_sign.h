@@ -15,11 +15,7 @@ struct EmulatedSign {
     link.openDisplayPort(1, "19200,N,8,2");
   }
 
-  std::size_t errorBoxes() const {
-    std::size_t count = 0;
-    for (const auto& m : host.messages) count += (m.text == " Fehler in der Datenübertragung !");
-    return count;
-  }
+  std::size_t errorBoxes() const { return host.transferErrors(); }
 
   VirtualHost host;
   DisplayEmulator sign;

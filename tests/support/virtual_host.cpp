@@ -26,6 +26,14 @@ WallTime VirtualHost::wallClock() {
   return time;
 }
 
+std::size_t VirtualHost::countMessages(const std::string& text) const {
+  std::size_t count = 0;
+  for (const auto& m : messages) count += (m.text == text);
+  return count;
+}
+
+std::size_t VirtualHost::transferErrors() const { return countMessages(" Fehler in der Datenübertragung !"); }
+
 void VirtualHost::showMessage(const std::string& text, const std::string& title, MessageIcon icon) {
   messages.push_back({text, title, icon, false});
 }

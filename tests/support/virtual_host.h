@@ -27,6 +27,10 @@ class VirtualHost : public Host {
   WallTime wallClock() override;
   void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
+  // How many message boxes showed exactly this text.
+  std::size_t countMessages(const std::string& text) const;
+  // How many times the link's one error box was shown.
+  std::size_t transferErrors() const;
   void setBusyPointer(bool busy) override { busyPointer = busy; }
   void showCountdown(const std::string& label) override { countdownLabels.push_back(label); }
   void closeCountdown() override { countdownClosed = true; }

@@ -71,11 +71,7 @@ class TimerTransfer : public ::testing::Test {
   std::string signBlock() const {
     return std::string(sign.image().begin() + static_cast<std::ptrdiff_t>(blockOffset), sign.image().end());
   }
-  std::size_t errorBoxes() const {
-    std::size_t count = 0;
-    for (const auto& m : host.messages) count += m.text == " Fehler in der Datenübertragung !";
-    return count;
-  }
+  std::size_t errorBoxes() const { return host.transferErrors(); }
 
   testing::VirtualHost host;
   DisplayEmulator sign{DisplayEmulatorConfig{.columns = 95}};
