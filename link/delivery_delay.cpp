@@ -18,7 +18,9 @@ std::optional<std::int64_t> driverDeliveryDelayMicros(const std::filesystem::pat
   // The port map may name the device through a link such as /dev/serial/by-id/…; sysfs knows the real name.
   std::error_code error;
   const std::filesystem::path real = std::filesystem::canonical(device, error);
-  const std::string name = (error ? device : real).filename().string();
+  const std::filesystem::path resolved = error ? device : real;
+  if (resolved.parent_path() == "/dev/pts") return PseudoTerminalDelayMicros;
+  const std::string name = resolved.filename().string();
   if (name.empty()) return std::nullopt;
   std::ifstream file(sysRoot / "class" / "tty" / name / "device" / "latency_timer");
   std::string text;

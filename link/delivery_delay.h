@@ -10,14 +10,18 @@ namespace lumivox {
 // bytes and hand them on in bursts (an FTDI adapter's latency timer is 16 ms by default); on-board ports and
 // well-behaved adapters add next to nothing. Every wait for the sign's answer is lengthened by this much.
 //
-// The adapter's latency timer as its Linux driver reports it in sysfs, plus one USB frame for the host's poll;
-// nullopt when the driver does not tell (serial ports without such a timer, pseudo-terminals, other systems).
+// The adapter's latency timer as its Linux driver reports it in sysfs, plus one USB frame for the host's poll.
+// A pseudo-terminal has a program at its other end (an emulated sign), which a busy machine may leave
+// unscheduled for a good part of a second: PseudoTerminalDelayMicros. nullopt when the driver does not tell
+// (serial ports without such a timer, other systems).
 std::optional<std::int64_t> driverDeliveryDelayMicros(const std::filesystem::path& device,
                                                       const std::filesystem::path& sysRoot = "/sys");
 
 // Allowed when the driver does not tell: over six times the usual latency timer, and enough for a program at the
 // other end of a pseudo-terminal that a busy machine leaves unscheduled for tens of milliseconds.
 inline constexpr std::int64_t DefaultDeliveryDelayMicros = 100'000;
+
+inline constexpr std::int64_t PseudoTerminalDelayMicros = 250'000;
 
 // The operator's setting first, else what the driver tells, else the default.
 std::int64_t deliveryDelayMicros(std::optional<std::int64_t> operatorMicros, std::optional<std::int64_t> driverMicros);

@@ -46,7 +46,7 @@ TEST(DeliveryDelay, TheAdapterDriverTellsItsLatencyTimer) {
       {"/dev/ttyUSB2", std::nullopt},  // not a number
       {"/dev/ttyUSB3", std::nullopt},  // no latency timer can hold it
       {"/dev/ttyS0", std::nullopt},    // the driver does not tell
-      {"/dev/pts/4", std::nullopt},
+      {"/dev/pts/4", PseudoTerminalDelayMicros},  // an emulated sign at the other end
   };
   for (const Case& c : cases) {
     EXPECT_EQ(driverDeliveryDelayMicros(c.device, sys), c.micros) << c.device;
