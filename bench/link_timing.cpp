@@ -25,7 +25,7 @@ struct Tally {
 };
 
 template <typename F>
-bool measure(const char* name, double expectedSeconds, F&& exchange, Tally* tally = nullptr) {
+void measure(const char* name, double expectedSeconds, F&& exchange, Tally* tally = nullptr) {
   const double cpuBefore = bench::cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   const bool ok = exchange();
@@ -37,7 +37,6 @@ bool measure(const char* name, double expectedSeconds, F&& exchange, Tally* tall
     ++tally->succeeded;
     tally->worstPercent = std::max(tally->worstPercent, std::abs(wall / expectedSeconds - 1) * 100);
   }
-  return ok;
 }
 
 }  // namespace
@@ -57,7 +56,6 @@ int main(int argc, char** argv) {
   link.openDisplayPort(1, "19200,N,8,2");
 
   const double byteSeconds = 11.0 / 19200;
-  // Wake answer, the settle pause of 11 ticks, then 7,427 bytes on the line.
   // Wake, pause 11, command pause 11, header and echo, then 27 blocks each with go-ahead, echo and 256 bytes;
   // the call returns once the last block is handed to the driver, while it is still on the line.
   const double writeExpected = 2 * byteSeconds + 0.011 + byteSeconds + 0.011 + 28 * byteSeconds +

@@ -56,9 +56,7 @@ int main(int argc, char** argv) {
     portMap = PortMap::load(options.dataDir);
   }
   ConsoleHost host;
-  std::optional<std::int64_t> deliveryDelay;
-  if (options.adapterDelayMillis) deliveryDelay = *options.adapterDelayMillis * std::int64_t{1000};
-  SerialLink line(portMap, host, deliveryDelay);
+  SerialLink line(portMap, host, options.adapterDelayMillis);
   CliContext context{options, host, line.port, line.link, cliSettings(options)};
 
   const auto command = DisplayCommands.find(options.command);

@@ -17,8 +17,7 @@ namespace lumivox {
 std::optional<std::int64_t> driverDeliveryDelayMicros(const std::filesystem::path& device,
                                                       const std::filesystem::path& sysRoot = "/sys");
 
-// Allowed when the driver does not tell: over six times the usual latency timer, and enough for a program at the
-// other end of a pseudo-terminal that a busy machine leaves unscheduled for tens of milliseconds.
+// Allowed when the driver does not tell: over six times the usual latency timer.
 inline constexpr std::int64_t DefaultDeliveryDelayMicros = 100'000;
 
 inline constexpr std::int64_t PseudoTerminalDelayMicros = 250'000;

@@ -81,10 +81,14 @@ std::int64_t DisplayLink::answerAllowanceMicros() const {
   return deliveryDelayMicros(operatorDeliveryDelay_, port_.driverDeliveryDelayMicros());
 }
 
-void DisplayLink::waitTicks(int limitTicks, const std::function<bool()>& done) {
+void DisplayLink::startCounting() {
   waitForLineFree();
   setTimer(true);
   resetTicks();
+}
+
+void DisplayLink::waitTicks(int limitTicks, const std::function<bool()>& done) {
+  startCounting();
   // tickCount exceeds the limit once (limit + 1) whole ticks have passed; nothing else needs waking up for.
   const std::int64_t limitMicros = (limitTicks + 1) * MicrosPerTick + answerAllowanceMicros();
   SilenceMeter silence(tickZeroMicros_);
@@ -101,9 +105,7 @@ void DisplayLink::sleepWhileSilent(SilenceMeter& silence, std::int64_t micros, b
 }
 
 void DisplayLink::pauseTicks(int n) {
-  waitForLineFree();
-  setTimer(true);
-  resetTicks();
+  startCounting();
   // A pause keeps its length on the clock, however late this program wakes.
   const std::int64_t end = tickZeroMicros_ + (n + 1) * MicrosPerTick;
   while (host_.monotonicMicros() < end) yieldOnce(end - host_.monotonicMicros());

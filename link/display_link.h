@@ -91,6 +91,8 @@ class DisplayLink {
  private:
   void yieldOnce(std::int64_t maxWaitMicros, bool wakeOnInput = true);
   void sleepWhileSilent(SilenceMeter& silence, std::int64_t micros, bool wakeOnInput);
+  // Waits until our bytes have left the line, then counts ticks from 0.
+  void startCounting();
 
   SerialPort& port_;
   Host& host_;

@@ -4,10 +4,10 @@
 
 namespace lumivox {
 
-SerialLink::SerialLink(PortMap portMap, EventHost& host, std::optional<std::int64_t> deliveryDelayMicros)
+SerialLink::SerialLink(PortMap portMap, EventHost& host, std::optional<int> adapterDelayMillis)
     : port(std::move(portMap)), link(port, host) {
   QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
-  link.setDeliveryDelay(deliveryDelayMicros);
+  if (adapterDelayMillis) link.setDeliveryDelay(*adapterDelayMillis * std::int64_t{1000});
 }
 
 }  // namespace lumivox

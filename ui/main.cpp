@@ -47,9 +47,8 @@ int main(int argc, char** argv) {
 
   WindowHost host;
   std::filesystem::create_directories(dataDir);
-  std::optional<std::int64_t> deliveryDelay;
-  if (parser.isSet(adapterDelayOption)) deliveryDelay = adapterDelayMillis * std::int64_t{1000};
-  SerialLink line(PortMap::load(dataDir), host, deliveryDelay);
+  SerialLink line(PortMap::load(dataDir), host,
+                  parser.isSet(adapterDelayOption) ? std::optional<int>(adapterDelayMillis) : std::nullopt);
   ProgramContext context{start, host, line.port, line.link};
 
   hm window(context);
