@@ -21,7 +21,7 @@ std::filesystem::path normalised(const std::filesystem::path& directory) {
   return path;
 }
 
-bool contains(const std::filesystem::path& root, const std::filesystem::path& directory) {
+bool isWithin(const std::filesystem::path& root, const std::filesystem::path& directory) {
   const auto [rootEnd, directoryEnd] = std::mismatch(root.begin(), root.end(), directory.begin(), directory.end());
   return rootEnd == root.end();
 }
@@ -191,7 +191,7 @@ void FileDialog::selectPlaceOf(const std::filesystem::path& directory) {
   std::size_t bestDepth = 0;
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const std::size_t depth = static_cast<std::size_t>(std::distance(places_[i].root.begin(), places_[i].root.end()));
-    if (contains(places_[i].root, directory) && (best < 0 || depth > bestDepth)) {
+    if (isWithin(places_[i].root, directory) && (best < 0 || depth > bestDepth)) {
       best = static_cast<int>(i);
       bestDepth = depth;
     }

@@ -38,6 +38,7 @@ save_as::save_as(QWidget* opener, Host& host, const QString& pattern, const std:
   label->setBuddy(Text1_);
   fileColumn()->insertWidget(0, label);
   fileColumn()->insertWidget(1, Text1_);
+  setTabOrder(Text1_, fileList());
   connect(fileList(), &QListWidget::itemClicked, this, &save_as::offerListedName);
   connect(fileList(), &QListWidget::itemSelectionChanged, this, &save_as::offerListedName);
   Text1_->setFocus();

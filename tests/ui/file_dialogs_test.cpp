@@ -130,6 +130,8 @@ class FileDialogsTest : public QObject {
  private Q_SLOTS:
   void controlsCarryTheirNamesAndCaptions_data();
   void controlsCarryTheirNamesAndCaptions();
+  void mnemonicsReachEveryControl_data();
+  void mnemonicsReachEveryControl();
   void placesOfferHomeAndRoot();
   void fileListFiltersByPatternIgnoringCase_data();
   void fileListFiltersByPatternIgnoringCase();
@@ -183,6 +185,41 @@ void FileDialogsTest::controlsCarryTheirNamesAndCaptions() {
   }
   if (const auto* field = dialog->findChild<QLineEdit*>("Text1")) QCOMPARE(field->text(), QString());
   QCOMPARE(dialog->windowHandle()->transientParent(), scene.opener.windowHandle());
+}
+
+void FileDialogsTest::mnemonicsReachEveryControl_data() {
+  QTest::addColumn<bool>("saving");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("target");
+  for (const bool saving : {false, true}) {
+    const char* kind = saving ? "save_as" : "opendatei";
+    QTest::addRow("%s, Alt+D", kind) << saving << int(Qt::Key_D) << "File1";
+    QTest::addRow("%s, Alt+V", kind) << saving << int(Qt::Key_V) << "Dir1";
+    QTest::addRow("%s, Alt+L", kind) << saving << int(Qt::Key_L) << "Drive1";
+    QTest::addRow("%s, Alt+A", kind) << saving << int(Qt::Key_A) << "Command2";
+  }
+  QTest::newRow("opendatei, Alt+F") << false << int(Qt::Key_F) << "Command1";
+  QTest::newRow("save_as, Alt+S") << true << int(Qt::Key_S) << "Command1";
+  QTest::newRow("save_as, Alt+N") << true << int(Qt::Key_N) << "Text1";
+}
+
+void FileDialogsTest::mnemonicsReachEveryControl() {
+  QFETCH(bool, saving);
+  QFETCH(int, key);
+  QFETCH(QString, target);
+  Scene scene;
+  const auto dialog = scene.dialog(saving);
+  dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+  dialog->cancelButton()->setFocus();
+  QTest::keyClick(dialog.get(), Qt::Key(key), Qt::AltModifier);
+  if (const auto* button = dialog->findChild<QPushButton*>(target)) {
+    // A button's mnemonic presses it; the click itself follows on a timer.
+    QVERIFY(button->isDown());
+  } else {
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), target);
+  }
 }
 
 void FileDialogsTest::placesOfferHomeAndRoot() {
