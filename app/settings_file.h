@@ -20,6 +20,8 @@ class SettingsFile {
   static constexpr int slotRecord = 11;
   static constexpr int firstSliderRecord = 14;
   static constexpr int secondSliderRecord = 15;
+  // The editor's cursor, kept apart from the slider that shares record 14 in older files.
+  static constexpr int editorCursorRecord = 16;
 
   explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
 

@@ -1,20 +1,21 @@
 #include "ui/hm.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QUrl>
 
 #include "app/service_code.h"
 #include "link/factory_reset.h"
 #include "ui/com_setzen.h"
+#include "ui/exchange_lock.h"
 #include "ui/gradient_painter.h"
+#include "ui/help_page.h"
 #include "ui/laenge.h"
 #include "ui/start_neu.h"
+#include "ui/texte.h"
 #include "ui/tsa.h"
 #include "ui/zeit.h"
 
@@ -30,7 +31,6 @@ constexpr int MenuPitch = 52;
 // The caption lies 30 twips right of and 10 twips below its shadow.
 constexpr int CaptionOffsetX = 2;
 constexpr int CaptionOffsetY = 1;
-constexpr int HelpContext = 10;
 
 const char* const WindowCaption = " Steuerprogramm für Werbeanzeigen LUMIVOX       Version 2.5  (19.10.07)";
 
@@ -224,9 +224,14 @@ void hm::runMenuAction(int labelIndex) {
       openDateTime();
       break;
     case MenuAction::FactoryReset:
-      if (context_.link.idle()) factoryReset(context_.link);
+      if (context_.link.idle()) {
+        ExchangeLock lock(this);
+        factoryReset(context_.link);
+      }
       break;
     case MenuAction::Editor:
+      openEditor();
+      break;
     case MenuAction::None:
       break;
   }
@@ -270,22 +275,25 @@ Laenge* hm::openColumnCount() {
   return window;
 }
 
+texte* hm::openEditor() {
+  auto* window = new texte(context_, this);
+  connect(window, &QObject::destroyed, this, [this] {
+    activateWindow();
+    refreshStatus();
+  });
+  window->open();
+  return window;
+}
+
 void hm::openSearch() {
-  setEnabled(false);
-  STartNeu search(context_, this);
-  search.runSearch();
-  setEnabled(true);
+  {
+    ExchangeLock lock(this);
+    STartNeu search(context_, this);
+    search.runSearch();
+  }
   refreshStatus();
 }
 
-void hm::openHelp() {
-  const auto path = context_.start.files.helpFile();
-  QUrl url = QUrl::fromLocalFile(QString::fromStdString(path.string()));
-  url.setFragment(QString("kontext%1").arg(HelpContext));
-  if (!std::filesystem::exists(path) || !QDesktopServices::openUrl(url)) {
-    context_.host.showMessage("Die Hilfedatei " + path.string() + " konnte nicht geöffnet werden.", " Hilfe",
-                              MessageIcon::Warning);
-  }
-}
+void hm::openHelp() { openHelpPage(context_.start.files, context_.host, MainMenuHelpContext); }
 
 }  // namespace lumivox

@@ -13,6 +13,7 @@ namespace lumivox {
 
 class Laenge;
 class TSA;
+class texte;
 class zeit;
 
 // The main window: title, menu of large labels, status corner. Its start() is the start sequence.
@@ -47,6 +48,8 @@ class hm : public QWidget {
   TSA* openSwitchTextMemory();
   zeit* openDateTime();
   Laenge* openColumnCount();
+  // The text editor; it takes this window's place until it closes.
+  texte* openEditor();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

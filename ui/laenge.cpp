@@ -6,6 +6,7 @@
 #include "app/port_choices.h"
 #include "app/service_code.h"
 #include "timers/column_count.h"
+#include "ui/exchange_lock.h"
 
 namespace lumivox {
 
@@ -99,6 +100,7 @@ void Laenge::sendColumnCountToDisplay() {
                               MessageIcon::Critical);
     return;
   }
+  ExchangeLock lock(this);
   sendColumnCount(context_.link, static_cast<std::uint8_t>(*columns), context_.start.files.imageFile());
 }
 

@@ -7,6 +7,7 @@
 
 #include "link/text_memory_command.h"
 #include "textmem/text_memory.h"
+#include "ui/exchange_lock.h"
 
 namespace lumivox {
 
@@ -56,7 +57,11 @@ bool TSA::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSA::queryDisplay() {
-  const std::optional<int> active = queryActiveTextMemory(context_.link);
+  std::optional<int> active;
+  {
+    ExchangeLock lock(this);
+    active = queryActiveTextMemory(context_.link);
+  }
   if (!active) {
     close();
     return;
@@ -67,7 +72,11 @@ void TSA::queryDisplay() {
 
 void TSA::activate() {
   if (!context_.link.idle()) return;
-  const Activation result = activateTextMemory(context_.link, Combo1_->currentIndex());
+  Activation result{Activation::Outcome::NoAnswer};
+  {
+    ExchangeLock lock(this);
+    result = activateTextMemory(context_.link, Combo1_->currentIndex());
+  }
   if (result.outcome == Activation::Outcome::NoAnswer) return;
   if (result.outcome == Activation::Outcome::Activated) {
     Label1_->setText(QString::fromStdString(activeTextMemoryLine(result.active)));

@@ -28,6 +28,12 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
+// A box over a disabled window would be disabled with it: during an exchange the box stands on its own.
+QWidget* boxParent() {
+  QWidget* active = QApplication::activeWindow();
+  return active && active->isEnabled() ? active : nullptr;
+}
+
 }  // namespace
 
 WindowHost::WindowHost(QObject* parent) : EventHost(parent) {}
@@ -35,12 +41,19 @@ WindowHost::WindowHost(QObject* parent) : EventHost(parent) {}
 WindowHost::~WindowHost() { delete warten_; }
 
 void WindowHost::showMessage(const std::string& text, const std::string& title, MessageIcon icon) {
-  QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Ok, boxParent());
   box.exec();
 }
 
+void WindowHost::showMessageWithHelp(const std::string& text, const std::string& title, MessageIcon icon,
+                                     const std::function<void()>& help) {
+  QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Ok | QMessageBox::Help, boxParent());
+  box.button(QMessageBox::Help)->setText("&Hilfe");
+  while (box.exec() == QMessageBox::Help) help();
+}
+
 bool WindowHost::askYesNo(const std::string& text, const std::string& title, MessageIcon icon) {
-  QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Yes | QMessageBox::No, boxParent());
   // The program speaks German whether or not Qt's own translations are installed.
   box.button(QMessageBox::Yes)->setText("&Ja");
   box.button(QMessageBox::No)->setText("&Nein");

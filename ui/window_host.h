@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/event_host.h"
 
@@ -18,6 +19,9 @@ class WindowHost : public EventHost {
 
   void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
+  // A message with a Help button beside OK; Help runs `help` and leaves the message open.
+  virtual void showMessageWithHelp(const std::string& text, const std::string& title, MessageIcon icon,
+                                   const std::function<void()>& help);
   void setBusyPointer(bool busy) override;
   void showCountdown(const std::string& label) override;
   void closeCountdown() override;

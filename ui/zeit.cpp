@@ -7,6 +7,7 @@
 
 #include "link/clock_texts.h"
 #include "link/date_time_command.h"
+#include "ui/exchange_lock.h"
 
 namespace lumivox {
 
@@ -101,7 +102,10 @@ void zeit::tick() {
 
 void zeit::sendToDisplay() {
   if (!context_.link.idle()) return;
-  sendDateTime(context_.link);
+  {
+    ExchangeLock lock(this);
+    sendDateTime(context_.link);
+  }
   close();
 }
 

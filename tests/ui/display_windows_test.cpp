@@ -7,6 +7,7 @@
 #include "link/clock_texts.h"
 #include "tests/ui/emulator_process.h"
 #include "tests/ui/program_fixture.h"
+#include "ui/hm.h"
 #include "ui/laenge.h"
 #include "ui/tsa.h"
 #include "ui/zeit.h"
@@ -39,6 +40,8 @@ class DisplayWindowsTest : public QObject {
   void columnWindowUnlocksWithLowerCaseAndStaysUnlocked();
   void columnWindowRefusesTextThatIsNoColumnCount();
   void resetAnsweredNoSendsNothing();
+  void windowsHoldDuringTheCountdown_data();
+  void windowsHoldDuringTheCountdown();
 };
 
 void DisplayWindowsTest::dateTimeWindowShowsTheClockAndLocksTheMainWindow() {
@@ -178,6 +181,61 @@ void DisplayWindowsTest::resetAnsweredNoSendsNothing() {
     QVERIFY(QString::fromStdString(program.host.messages[0]).startsWith(" G e f ä h r l i c h e  F u n k t i o n|"));
     QVERIFY(std::find(program.host.messages.begin(), program.host.messages.end(), TransferError) ==
             program.host.messages.end());
+  }
+}
+
+void DisplayWindowsTest::windowsHoldDuringTheCountdown_data() {
+  QTest::addColumn<QString>("exchange");
+  QTest::newRow("date and time") << "zeit";
+  QTest::newRow("switch text memory") << "TSA";
+  QTest::newRow("factory reset") << "reset";
+}
+
+// Everything the operator can do to the windows during the five seconds: close the starting window and the
+// main window, and start a search. Under the sanitizers a window deleted under its waiting handler fails.
+void DisplayWindowsTest::windowsHoldDuringTheCountdown() {
+  QFETCH(QString, exchange);
+  testing::EmulatorProcess emulator({});
+  testing::Program program(emulator.device());
+  QPointer<hm> main = program.window.get();
+  QPointer<QWidget> starter;
+  std::function<void()> startExchange;
+  if (exchange == "zeit") {
+    zeit* window = program.window->openDateTime();
+    starter = window;
+    startExchange = [window] { window->sendButton()->click(); };
+  } else if (exchange == "TSA") {
+    TSA* window = program.window->openSwitchTextMemory();
+    starter = window;
+    startExchange = [window] { window->activateButton()->click(); };
+  } else {
+    starter = main;
+    program.host.answers = {true, true};
+    startExchange = [&program] { program.window->runMenuAction(12); };
+  }
+  QVERIFY(!starter.isNull());
+  program.host.messages.clear();
+  bool heldDuring = false;
+  program.host.onCountdown = [&](int update) {
+    if (update == 1) {
+      QMetaObject::invokeMethod(starter, &QWidget::close, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          main, [&] { QTest::mouseClick(main->menuLabel(11), Qt::LeftButton); }, Qt::QueuedConnection);
+    } else if (update == 2) {
+      heldDuring = starter && main && starter->isVisible() && main->isVisible() && !starter->isEnabled() &&
+                   !main->isEnabled();
+    }
+  };
+  startExchange();
+  QVERIFY(program.host.countdownUpdates >= 2);
+  QVERIFY(heldDuring);
+  QVERIFY(!main.isNull());
+  QVERIFY(main->isVisible());
+  QVERIFY(main->isEnabled());
+  // No search ran in the meantime: with the line taken by the exchange it would find no display.
+  for (const std::string& message : program.host.messages) {
+    QVERIFY2(message.find("keine Anzeige gefunden") == std::string::npos, message.c_str());
   }
 }
 

@@ -1,0 +1,400 @@
+#include "ui/texte.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "app/graphic_set_fetch.h"
+#include "common/atomic_file.h"
+#include "graphics/graphic_send.h"
+#include "graphics/graphic_set_file.h"
+#include "graphics/graphic_thumbnail.h"
+#include "graphics/graphics_texts.h"
+#include "textmem/rtf_document.h"
+#include "textmem/text_area.h"
+#include "textmem/text_files.h"
+#include "textmem/text_transfer.h"
+#include "ui/exchange_lock.h"
+#include "ui/help_page.h"
+#include "ui/tsa.h"
+
+namespace lumivox {
+
+namespace {
+
+const char* const WindowCaption = " Dateneditor für LUMIVOX               Version 2.5";
+constexpr const char* UnnamedTexts = "unbenannt";
+constexpr const char* RtfFileName = "RTF.rtf";
+constexpr const char* TeRetNotWrittenQuestion =
+    "Die Texte konnten nicht in te.ret gesichert werden. Editor trotzdem schließen ? Texte, die nicht mit "
+    "\"Speichern unter\" gesichert wurden, gehen dabei verloren.";
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qt(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+QLabel* infoLabel(QWidget* parent, const QString& name, const QString& text, bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  QFont font = label->font();
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+texte::texte(ProgramContext& context, QWidget* opener)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      opener_(opener) {
+  setObjectName("texte");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(WindowCaption);
+  buildMenus();
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(8, 4, 8, 6);
+  layout->addWidget(buildHeader());
+
+  rt1_ = new RichTextEditor(central);
+  rt1_->setObjectName("rt1");
+  rt1_->setAccessibleName("Text");
+  QFont editorFont = rt1_->font();
+  editorFont.setPointSize(12);
+  rt1_->setFont(editorFont);
+  rt1_->typingContext = [this] {
+    return TypingContext{textCapacity - session_.memory.alle_ts(session_.currentSlot, rt1_->length()),
+                         context_.settings().firmwareVersion};
+  };
+  rt1_->showMessage = [this](const TextMemoryMessage& message) { showMessage(message); };
+  connect(rt1_, &QTextEdit::textChanged, this, &texte::updateFigures);
+  layout->addWidget(rt1_, 1);
+
+  auto* figures = new QHBoxLayout;
+  figures->addWidget(infoLabel(central, "Label5_0", "Freier Textspeicherplatz :", true));
+  Label6_ = infoLabel(central, "Label6", QString(), true);
+  Label6_->setAccessibleName("Freier Textspeicherplatz");
+  figures->addWidget(Label6_);
+  figures->addSpacing(40);
+  figures->addWidget(infoLabel(central, "Label5_1", "aktuelle Textlänge :", true));
+  Label7_ = infoLabel(central, "Label7", QString(), true);
+  Label7_->setAccessibleName("aktuelle Textlänge");
+  figures->addWidget(Label7_);
+  figures->addStretch();
+  layout->addLayout(figures);
+
+  auto* panels = new QHBoxLayout;
+  SSPanel1_ = new CodePanel(central);
+  SSPanel1_->insertCode = [this](const CodeChoice& choice) { insertCode(choice); };
+  SSPanel1_->returnFocus = [this] { rt1_->setFocus(); };
+  panels->addWidget(SSPanel1_, 3);
+  SSPanel3_ = new QGroupBox("Testbetrieb", central);
+  SSPanel3_->setObjectName("SSPanel3");
+  SSPanel3_->setAccessibleName("Testbetrieb");
+  panels->addWidget(SSPanel3_, 2);
+  layout->addLayout(panels);
+  setCentralWidget(central);
+}
+
+void texte::buildMenus() {
+  QMenuBar* bar = menuBar();
+  menus_.mainMenu = bar->addAction("&Zum Hauptmenü");
+  menus_.mainMenu->setObjectName("mainMenu");
+  connect(menus_.mainMenu, &QAction::triggered, this, &QWidget::close);
+
+  menus_.characterSet = bar->addMenu("&Zeichensatz");
+  menus_.characterSet->addAction("&aus Datei öffnen");
+  menus_.characterSet->addAction("&von Anzeige laden");
+  menus_.characterSet->addAction("&zur Anzeige senden");
+  menus_.characterSet->setEnabled(false);
+
+  menus_.graphicSet = bar->addMenu("Grafi&ksatz ");
+  menus_.graphicFromFile = menus_.graphicSet->addAction("&aus Datei");
+  menus_.graphicEdit = menus_.graphicSet->addAction("&Grafiksatz bearbeiten");
+  // The pixel editor comes with its own window.
+  menus_.graphicEdit->setEnabled(false);
+  menus_.graphicSet->addSeparator();
+  menus_.graphicFetch = menus_.graphicSet->addAction("&von Anzeige laden");
+  menus_.graphicSend = menus_.graphicSet->addAction("&zur Anzeige senden");
+  connect(menus_.graphicFromFile, &QAction::triggered, this, &texte::chooseGraphicFileToOpen);
+  connect(menus_.graphicFetch, &QAction::triggered, this, &texte::fetchGraphicSet);
+  connect(menus_.graphicSend, &QAction::triggered, this, &texte::sendGraphicSet);
+
+  menus_.textMemory = bar->addMenu("&Textspeicher");
+  menus_.textFromFile = menus_.textMemory->addAction("&aus Datei");
+  menus_.textSaveAs = menus_.textMemory->addAction("&Speichern unter");
+  menus_.textMemory->addSeparator();
+  menus_.textFetch = menus_.textMemory->addAction("&von Anzeige laden");
+  menus_.textSend = menus_.textMemory->addAction("&zur Anzeige senden");
+  menus_.textMemory->addSeparator();
+  menus_.textSwitch = menus_.textMemory->addAction("&Textspeicher wechseln");
+  connect(menus_.textFromFile, &QAction::triggered, this, &texte::chooseTextFileToOpen);
+  connect(menus_.textSaveAs, &QAction::triggered, this, &texte::chooseTextFileToSave);
+  connect(menus_.textFetch, &QAction::triggered, this, &texte::fetchTextMemory);
+  connect(menus_.textSend, &QAction::triggered, this, &texte::sendTextMemory);
+  connect(menus_.textSwitch, &QAction::triggered, this, &texte::openSwitchTextMemory);
+
+  menus_.timers = bar->addAction("Ti&mer programmieren");
+  // The timer window comes with its own window.
+  menus_.timers->setEnabled(false);
+  menus_.help = bar->addAction("Hil&fe");
+  connect(menus_.help, &QAction::triggered, this,
+          [this] { openHelpPage(context_.start.files, context_.host, MainMenuHelpContext); });
+}
+
+QWidget* texte::buildHeader() {
+  auto* header = new QWidget(this);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* l1 = new QLabel("Textspeicher :", header);
+  l1->setObjectName("l1");
+  QFont big = l1->font();
+  big.setPointSize(18);
+  big.setBold(true);
+  l1->setFont(big);
+  row->addWidget(l1);
+  Combo4_ = new QComboBox(header);
+  Combo4_->setObjectName("Combo4");
+  Combo4_->setAccessibleName("Textspeicher wählen");
+  for (int n = 0; n < slotCount; ++n) Combo4_->addItem(QString::number(n));
+  Combo4_->setMaxVisibleItems(17);
+  connect(Combo4_, &QComboBox::activated, this, &texte::chooseSlot);
+  l1->setBuddy(Combo4_);
+  row->addWidget(Combo4_);
+  Text1_ = new QLineEdit(header);
+  Text1_->setObjectName("Text1");
+  Text1_->setAccessibleName("Aktueller Textspeicher");
+  Text1_->setReadOnly(true);
+  Text1_->setFrame(false);
+  Text1_->setFocusPolicy(Qt::NoFocus);
+  Text1_->setFont(big);
+  Text1_->setFixedWidth(50);
+  row->addWidget(Text1_);
+  row->addStretch();
+
+  auto* files = new QGridLayout;
+  files->setVerticalSpacing(0);
+  const std::array<const char*, 3> captions = {"Zeichensatz :", "Grafiksatz : ", "Texte : "};
+  for (int i = 0; i < 3; ++i) {
+    files->addWidget(infoLabel(header, QString("Label2_%1").arg(i), captions[static_cast<std::size_t>(i)], true), i,
+                     0);
+    Label3_[static_cast<std::size_t>(i)] = infoLabel(header, QString("Label3_%1").arg(i), QString(), false);
+    Label3_[static_cast<std::size_t>(i)]->setAccessibleName(QString(captions[static_cast<std::size_t>(i)]).trimmed());
+    files->addWidget(Label3_[static_cast<std::size_t>(i)], i, 1);
+  }
+  row->addLayout(files);
+  return header;
+}
+
+void texte::open() {
+  // Without a port to read, the display entries cannot work; everything else does.
+  context_.link.discardInput();
+  const bool portReadable = context_.port.isOpen();
+  for (QAction* entry : {menus_.graphicFetch, menus_.graphicSend, menus_.textFetch, menus_.textSend,
+                         menus_.textSwitch}) {
+    entry->setEnabled(portReadable);
+  }
+  context_.link.imageFetched = false;
+  if (opener_) {
+    setGeometry(opener_->geometry());
+    setFixedSize(opener_->size());
+    opener_->setEnabled(false);
+  }
+  const DataFiles& files = context_.start.files;
+  Label3_[2]->setText(UnnamedTexts);
+  Label3_[1]->setText(QString::fromStdString(files.graphicName));
+  Label3_[0]->setText(QString::fromStdString(files.fontName));
+  show();
+
+  SettingsFile& settingsFile = context_.start.settingsFile;
+  session_ = openEditorSession(files.appPath, settingsFile.readNumber(SettingsFile::slotRecord));
+  session_.cursor = static_cast<std::size_t>(std::max(settingsFile.readNumber(SettingsFile::editorCursorRecord), 0));
+  showSession();
+  rt1_->setFocus();
+  drawGraphicThumbnails();
+}
+
+void texte::closeEvent(QCloseEvent* event) {
+  takeEditor();
+  const DataFiles& files = context_.start.files;
+  const std::string rtf = rtfDocument(session_.rt1);
+  writeFileAtomically(files.appPath / RtfFileName, Bytes(rtf.begin(), rtf.end()));
+  if (const auto message = textspeicher_retten(session_, files.appPath)) {
+    if (!context_.host.askYesNo(TeRetNotWrittenQuestion, std::string(message->title), MessageIcon::Warning)) {
+      event->ignore();
+      return;
+    }
+  }
+  context_.start.settingsFile.writeNumber(SettingsFile::editorCursorRecord,
+                                          static_cast<std::int32_t>(session_.cursor));
+  if (opener_) opener_->setEnabled(true);
+  event->accept();
+}
+
+void texte::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    openHelpPage(context_.start.files, context_.host, helpContextHere());
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+int texte::helpContextHere() const {
+  const QWidget* focus = focusWidget();
+  if (focus && (focus == SSPanel1_ || SSPanel1_->isAncestorOf(focus))) return CodePanelHelpContext;
+  if (focus && (focus == SSPanel3_ || SSPanel3_->isAncestorOf(focus))) return SimulationHelpContext;
+  return EditorHelpContext;
+}
+
+void texte::takeEditor() {
+  session_.rt1 = rt1_->editorText();
+  session_.cursor = rt1_->cursorPosition();
+}
+
+void texte::showSession() {
+  rt1_->setEditorText(session_.rt1);
+  rt1_->setCursorPosition(session_.cursor);
+  Combo4_->setCurrentIndex(session_.currentSlot);
+  Text1_->setText(QString::number(session_.currentSlot));
+  updateFigures();
+}
+
+void texte::updateFigures() {
+  const std::size_t length = rt1_->length();
+  Label7_->setText(QString::number(length));
+  Label6_->setText(QString::number(textCapacity - session_.memory.alle_ts(session_.currentSlot, length)));
+}
+
+void texte::chooseSlot(int slot) {
+  takeEditor();
+  if (!switchSlot(session_, slot)) return;
+  context_.start.settingsFile.writeNumber(SettingsFile::slotRecord, slot);
+  showSession();
+  rt1_->setFocus();
+}
+
+void texte::insertCode(const CodeChoice& choice) {
+  const std::int64_t freeBytes = textCapacity - session_.memory.alle_ts(session_.currentSlot, rt1_->length());
+  const CodeGroup group = codeGroup(choice, {session_.currentSlot, context_.host.wallClock(), freeBytes});
+  if (group.refusal) {
+    showMessage(*group.refusal);
+    rt1_->setFocus();
+    return;
+  }
+  if (!group.characters.empty()) rt1_->insertGroup(group.characters);
+  rt1_->setFocus();
+}
+
+void texte::showMessage(const TextMemoryMessage& message) {
+  if (message.helpButton) {
+    context_.host.showMessageWithHelp(std::string(message.text), std::string(message.title), message.icon,
+                                      [this] { openHelpPage(context_.start.files, context_.host, CodePanelHelpContext); });
+  } else {
+    context_.host.showMessage(std::string(message.text), std::string(message.title), message.icon);
+  }
+}
+
+void texte::sendTextMemory() {
+  if (!context_.link.idle()) return;
+  takeEditor();
+  {
+    ExchangeLock lock(this);
+    sendTexts(context_.link, session_, context_.start.files.appPath, *SSPanel1_->progress());
+  }
+  // The conversion may have demoted characters that cannot be codes; the editor shows what the slot holds.
+  if (session_.rt1 != rt1_->editorText()) showSession();
+}
+
+void texte::fetchTextMemory() {
+  if (!context_.link.idle()) return;
+  takeEditor();
+  TransferOutcome outcome;
+  {
+    ExchangeLock lock(this);
+    outcome = fetchTexts(context_.link, session_, context_.start.files.appPath, *SSPanel1_->progress());
+  }
+  if (outcome != TransferOutcome::Done) return;
+  DataFiles& files = context_.start.files;
+  files.textDir = files.appPath;
+  files.textName = std::string(texteDteFileName);
+  Label3_[2]->setText(qt(texts::fetchedLabel));
+  showSession();
+}
+
+void texte::sendGraphicSet() {
+  if (!context_.link.idle()) return;
+  ExchangeLock lock(this);
+  sendGraphics(context_.link, context_.start.files.graphicFile(), context_.start.files.imageFile());
+}
+
+void texte::fetchGraphicSet() {
+  if (!context_.link.idle()) return;
+  bool fetched = false;
+  {
+    ExchangeLock lock(this);
+    fetched = fetchGraphics(context_.link, context_.start.files, *SSPanel1_->progress());
+  }
+  if (!fetched) return;
+  Label3_[1]->setText(graphics_texts::FetchedLabel);
+  drawGraphicThumbnails();
+}
+
+void texte::drawGraphicThumbnails() {
+  context_.host.setBusyPointer(true);
+  const std::optional<GraphicSet> set = readGraphicSetFile(context_.start.files.graphicFile());
+  SSPanel1_->picker()->setThumbnails(thumbnailsOf(set.value_or(GraphicSet{})));
+  context_.host.setBusyPointer(false);
+}
+
+void texte::openTextFile(const std::filesystem::path& file) {
+  const TextFileResult read = readTextMemoryFile(file.parent_path(), file.filename().string());
+  if (!read.slots) {
+    if (read.message) showMessage(*read.message);
+    return;
+  }
+  DataFiles& files = context_.start.files;
+  files.textDir = file.parent_path();
+  files.textName = file.filename().string();
+  Label3_[2]->setText(qt(file));
+  replaceAllSlots(session_, *read.slots);
+  showSession();
+}
+
+bool texte::saveTextFile(const std::filesystem::path& pathWithoutExtension) {
+  takeEditor();
+  ret_rt1(session_);
+  std::filesystem::path file = pathWithoutExtension;
+  file += ".tsp";
+  if (const auto message = writeTextMemoryFile(file, session_.memory.slots())) {
+    showMessage(*message);
+    return false;
+  }
+  return true;
+}
+
+void texte::openGraphicFile(const std::filesystem::path& file) {
+  if (!readGraphicSetFile(file)) {
+    context_.host.showMessage(graphics_texts::fileNotReadable(file.string()), graphics_texts::FileErrorTitle,
+                              MessageIcon::Critical);
+    return;
+  }
+  DataFiles& files = context_.start.files;
+  files.graphicDir = file.parent_path();
+  files.graphicName = file.filename().string();
+  Label3_[1]->setText(qt(file));
+  drawGraphicThumbnails();
+}
+
+TSA* texte::openSwitchTextMemory() {
+  if (!context_.link.idle()) return nullptr;
+  auto* window = new TSA(context_, this, nullptr);
+  window->show();
+  window->queryDisplay();
+  return window;
+}
+
+}  // namespace lumivox
