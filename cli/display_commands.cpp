@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "cli/chosen_port.h"
 #include "cli/status_query.h"
+#include "common/data_file_names.h"
 #include "link/display_search.h"
 #include "link/link_texts.h"
 
@@ -57,7 +58,7 @@ int commandSearch(CliContext& context) {
     if (outcome.foundPort) context.link.openDisplayPort(1, settingsText(context.settings));
   } else {
     std::filesystem::create_directories(context.options.dataDir);
-    SettingsFile settingsFile(context.options.dataDir / SettingsFile::fileName);
+    SettingsFile settingsFile(context.options.dataDir / file_names::settings);
     settingsFile.open();
     outcome = runDisplaySearch(context.settings, settingsFile, context.link);
   }

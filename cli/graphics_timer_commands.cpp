@@ -12,6 +12,7 @@
 #include "cli/display_commands.h"
 #include "cli/status_query.h"
 #include "cli/timer_transfer_exit.h"
+#include "common/data_file_names.h"
 #include "graphics/graphic_fetch.h"
 #include "graphics/graphic_send.h"
 #include "textmem/memory_image.h"
@@ -21,10 +22,8 @@ namespace lumivox {
 
 namespace {
 
-constexpr const char* ReferenceGraphicSet = "orig_gs.dgs";
-
 std::filesystem::path imageFileOf(const CliContext& context) {
-  return context.options.dataDir / MemoryImage::fileName;
+  return context.options.dataDir / file_names::memoryImage;
 }
 
 // The data directory with the shipped files it lacks, as the program's start leaves it.
@@ -71,7 +70,7 @@ int commandFetchGraphics(CliContext& context) {
   prepareDataDirectory(context);
   openChosenPort(context);
   ConsoleTransferView view;
-  if (!fetchGraphicsInto(context.link, imageFileOf(context), context.options.dataDir / ReferenceGraphicSet, *file,
+  if (!fetchGraphicsInto(context.link, imageFileOf(context), context.options.dataDir / file_names::referenceGraphicSet, *file,
                          view)) {
     return context.link.imageFetched ? ExitUsage : ExitNoDisplay;
   }

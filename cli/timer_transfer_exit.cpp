@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/display_commands.h"
+#include "common/data_file_names.h"
 #include "textmem/memory_image.h"
 
 namespace lumivox {
@@ -12,7 +13,7 @@ int exitOfParameterBlockSend(TimerTransferResult result) {
     case TimerTransferResult::Done:
       return ExitOk;
     case TimerTransferResult::ImageFileFailed:
-      std::cerr << "Die Datei " << MemoryImage::fileName << " kann nicht geschrieben werden !" << std::endl;
+      std::cerr << "Die Datei " << file_names::memoryImage << " kann nicht geschrieben werden !" << std::endl;
       return ExitUsage;
     case TimerTransferResult::LinkFailed:
       break;

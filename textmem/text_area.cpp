@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/atomic_file.h"
+#include "common/data_file_names.h"
 #include "textmem/char_maps.h"
 #include "textmem/memory_image.h"
 
@@ -39,7 +40,7 @@ TextFileResult slotsFromTextArea(std::span<const std::uint8_t> textArea) {
 
 std::optional<TextMemoryMessage> writeTexteDte(const std::filesystem::path& dataDirectory,
                                                std::span<const std::uint8_t> textArea) {
-  if (writeFileAtomically(dataDirectory / texteDteFileName, texteDteBytes(textArea))) return std::nullopt;
+  if (writeFileAtomically(dataDirectory / file_names::fetchedTexts, texteDteBytes(textArea))) return std::nullopt;
   return texts::fileNotWritten;
 }
 

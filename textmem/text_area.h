@@ -13,8 +13,6 @@
 
 namespace lumivox {
 
-inline constexpr std::string_view texteDteFileName = "Texte.dte";
-
 // The 6,912-byte text area as the display gets it: for each slot 0x0D and its bytes with German letters in
 // display form, then 0x0D filler. Nothing when the slots need more room than the area has.
 std::optional<Bytes> buildTextArea(const Slots& slots);

@@ -1,6 +1,7 @@
 #include "textmem/text_files.h"
 
 #include "common/atomic_file.h"
+#include "common/data_file_names.h"
 #include "textmem/char_maps.h"
 #include "common/file_read.h"
 
@@ -80,12 +81,12 @@ Slots parseTeRet(std::span<const std::uint8_t> file) {
 }
 
 Slots readTeRet(const std::filesystem::path& dataDirectory) {
-  const auto content = readFileUpTo(dataDirectory / teRetFileName, maxTextFileBytes);
+  const auto content = readFileUpTo(dataDirectory / file_names::editorSlots, maxTextFileBytes);
   return parseTeRet(content.bytes);
 }
 
 std::optional<TextMemoryMessage> writeTeRet(const std::filesystem::path& dataDirectory, const Slots& slots) {
-  if (writeFileAtomically(dataDirectory / teRetFileName, teRetBytes(slots))) return std::nullopt;
+  if (writeFileAtomically(dataDirectory / file_names::editorSlots, teRetBytes(slots))) return std::nullopt;
   return texts::fileNotWritten;
 }
 

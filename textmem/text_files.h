@@ -13,7 +13,6 @@
 
 namespace lumivox {
 
-inline constexpr std::string_view teRetFileName = "te.ret";
 // Far beyond any text memory (6,912 bytes); larger files are no text memory files.
 inline constexpr std::size_t maxTextFileBytes = std::size_t{1} << 20;
 

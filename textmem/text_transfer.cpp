@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/data_file_names.h"
 #include "textmem/memory_image.h"
 #include "textmem/text_area.h"
 #include "textmem/text_files.h"
@@ -51,7 +52,7 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
   if (!sent) return TransferOutcome::Failed;
 
   // The display has the texts; a local image that cannot follow is reported, the send still counts.
-  if (!writeImageArea(dataDirectory / MemoryImage::fileName, MemoryImage::textAreaOffset, *area)) {
+  if (!writeImageArea(dataDirectory / file_names::memoryImage, MemoryImage::textAreaOffset, *area)) {
     show(link.host(), texts::fileNotWritten);
   }
   link.waitCountdown();
@@ -63,7 +64,7 @@ TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std:
                            TransferView& view) {
   view.showProgressPanel(texts::fetchCaption);
   const DisplayLink::FetchedImage fetched =
-      link.fetchDisplayImage(dataDirectory / MemoryImage::fileName, readProgressOn(view));
+      link.fetchDisplayImage(dataDirectory / file_names::memoryImage, readProgressOn(view));
   if (!fetched.image) {
     view.hideProgressPanel();
     return TransferOutcome::Failed;
@@ -79,7 +80,7 @@ TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std:
     show(link.host(), *message);
     read = slotsFromTextArea(area);
   } else {
-    read = readTextMemoryFile(dataDirectory, texteDteFileName);
+    read = readTextMemoryFile(dataDirectory, file_names::fetchedTexts);
   }
   view.hideProgressPanel();
   if (!read.slots) {

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "common/data_file_names.h"
 #include "tests/textmem/test_support.h"
 
 namespace lumivox {
@@ -74,7 +75,7 @@ TEST(TextMemoryFile, BytesAfterThe52ndCarriageReturnAreIgnored) {
 
 TEST(TextMemoryFile, WritingOverALongerFileLeavesNoOldBytes) {
   TempDir dir;
-  const auto path = dir.path() / "VA2000.TSP";
+  const auto path = dir.path() / file_names::textMemory;
   writeBytes(path, Bytes(5000, 'x'));
   ASSERT_FALSE(writeTextMemoryFile(path, Slots{}).has_value());
   EXPECT_EQ(readBytes(path), Bytes(52, cr));
@@ -131,7 +132,7 @@ TEST(TeRet, WriterAndReaderUseTheSameFile) {
   Slots slots = distinctSlots();
   slots[7] = Bytes{0x7B, 'x', 0x7D};
   ASSERT_FALSE(writeTeRet(dir.path(), slots).has_value());
-  const Bytes file = readBytes(dir.path() / "te.ret");
+  const Bytes file = readBytes(dir.path() / file_names::editorSlots);
   EXPECT_EQ(file, teRetBytes(slots));  // display bytes are written as they stand
 
   Slots expected = slots;

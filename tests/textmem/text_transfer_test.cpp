@@ -6,6 +6,7 @@
 
 #include <numeric>
 
+#include "common/data_file_names.h"
 #include "tests/support/emulated_sign.h"
 #include "tests/textmem/test_support.h"
 #include "textmem/memory_image.h"
@@ -45,7 +46,7 @@ Bytes markedImage() {
 class TextTransfer : public ::testing::Test {
  protected:
   TextTransfer() { writeBytes(imageFile(), markedImage()); }
-  std::filesystem::path imageFile() const { return dir.path() / "anzeige.dat"; }
+  std::filesystem::path imageFile() const { return dir.path() / file_names::memoryImage; }
   void setSlots(std::initializer_list<std::pair<int, Bytes>> slots) {
     Slots all{};
     for (const auto& [n, bytes] : slots) all.at(static_cast<std::size_t>(n)) = bytes;
@@ -105,7 +106,7 @@ TEST_F(TextTransfer, GermanLettersGoOutInDisplayFormAndComeBackInWindowsForm) {
   EXPECT_EQ(fetched.currentSlot, 0);
   EXPECT_TRUE(display.link.imageFetched);
   EXPECT_EQ(readBytes(imageFile()), display.sign.image()) << "anzeige.dat is the sign's memory";
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Texte.dte"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / file_names::fetchedTexts));
 }
 
 TEST_F(TextTransfer, ProgressRunsFromRedToGreenAndTheBarIsFullAtBlock26) {
