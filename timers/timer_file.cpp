@@ -7,10 +7,10 @@
 
 #include "common/atomic_file.h"
 #include "common/file_read.h"
+#include "common/windows1252.h"
 #include "textmem/texts.h"
 #include "timers/numeric_value.h"
 #include "timers/weekday_choices.h"
-#include "timers/windows1252_text.h"
 
 namespace lumivox {
 
