@@ -5,6 +5,7 @@
 #include "app/display_search_run.h"
 #include "app/settings_file.h"
 #include "cli/chosen_port.h"
+#include "cli/exit_codes.h"
 #include "cli/status_query.h"
 #include "common/data_file_names.h"
 #include "link/display_search.h"

@@ -8,7 +8,7 @@
 #include "app/service_code.h"
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
-#include "cli/display_commands.h"
+#include "cli/exit_codes.h"
 #include "cli/timer_transfer_exit.h"
 #include "common/data_file_names.h"
 #include "link/date_time_command.h"

@@ -38,10 +38,10 @@ TextFileResult slotsFromTextArea(std::span<const std::uint8_t> textArea) {
   return parseTextMemoryFile(texteDteBytes(textArea));
 }
 
-std::optional<TextMemoryMessage> writeTexteDte(const std::filesystem::path& dataDirectory,
+std::optional<Message> writeTexteDte(const std::filesystem::path& dataDirectory,
                                                std::span<const std::uint8_t> textArea) {
   if (writeFileAtomically(dataDirectory / file_names::fetchedTexts, texteDteBytes(textArea))) return std::nullopt;
-  return texts::fileNotWritten;
+  return textmem_texts::fileNotWritten;
 }
 
 }  // namespace lumivox

@@ -22,7 +22,7 @@ Bytes texteDteBytes(std::span<const std::uint8_t> textArea);
 // The slots a text area holds, read as Texte.dte is read.
 TextFileResult slotsFromTextArea(std::span<const std::uint8_t> textArea);
 // Writes Texte.dte in the data directory atomically; the message when it could not be written.
-std::optional<TextMemoryMessage> writeTexteDte(const std::filesystem::path& dataDirectory,
+std::optional<Message> writeTexteDte(const std::filesystem::path& dataDirectory,
                                                std::span<const std::uint8_t> textArea);
 
 }  // namespace lumivox

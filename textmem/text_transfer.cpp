@@ -16,10 +16,6 @@ constexpr int SendWakeLimitTicks = 1000;
 constexpr int SendCommandPauseTicks = 10;
 constexpr int SendBlockWaitTicks = 100;
 
-void show(Host& host, const TextMemoryMessage& message) {
-  host.showMessage(std::string(message.text), std::string(message.title), message.icon);
-}
-
 // Restores the normal pointer however the send ends.
 struct BusyPointer {
   explicit BusyPointer(Host& host) : host(host) { host.setBusyPointer(true); }
@@ -35,11 +31,11 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
   BusyPointer pointer(link.host());
   const std::optional<Bytes> area = buildTextArea(session.memory.slots());
   if (!area) {
-    show(link.host(), texts::tooLongToSend);
+    show(link.host(), textmem_texts::tooLongToSend);
     return TransferOutcome::Refused;
   }
 
-  view.showProgressPanel(texts::sendCaption);
+  view.showProgressPanel(textmem_texts::sendCaption);
   int barEnd = 0;
   const bool sent = link.writeMemoryBlock(
       TextAreaAddress, *area, SendWakeLimitTicks, SendCommandPauseTicks, SendBlockWaitTicks,
@@ -53,16 +49,16 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
 
   // The display has the texts; a local image that cannot follow is reported, the send still counts.
   if (!writeImageArea(dataDirectory / file_names::memoryImage, MemoryImage::textAreaOffset, *area)) {
-    show(link.host(), texts::fileNotWritten);
+    show(link.host(), textmem_texts::fileNotWritten);
   }
   link.waitCountdown();
-  show(link.host(), texts::textsSent);
+  show(link.host(), textmem_texts::textsSent);
   return TransferOutcome::Done;
 }
 
 TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std::filesystem::path& dataDirectory,
                            TransferView& view) {
-  view.showProgressPanel(texts::fetchCaption);
+  view.showProgressPanel(textmem_texts::fetchCaption);
   const DisplayLink::FetchedImage fetched =
       link.fetchDisplayImage(dataDirectory / file_names::memoryImage, readProgressOn(view));
   if (!fetched.image) {
@@ -70,7 +66,7 @@ TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std:
     return TransferOutcome::Failed;
   }
   // The texts read are taken even when the image file cannot follow; later fetches then read the sign again.
-  if (!fetched.fileWritten) show(link.host(), texts::fileNotWritten);
+  if (!fetched.fileWritten) show(link.host(), textmem_texts::fileNotWritten);
   const Bytes& image = *fetched.image;
 
   const std::span<const std::uint8_t> area(image.data() + MemoryImage::textAreaOffset, MemoryImage::textAreaSize);

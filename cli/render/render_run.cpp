@@ -8,7 +8,7 @@
 
 #include "app/data_files.h"
 #include "cli/console_host.h"
-#include "cli/display_commands.h"
+#include "cli/exit_codes.h"
 #include "cli/render/frame_recorder.h"
 #include "cli/render/gif_animation.h"
 #include "cli/render/png_frames.h"

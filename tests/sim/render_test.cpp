@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/exit_codes.h"
 #include "cli/render/gif_animation.h"
 #include "cli/render/png_frames.h"
 #include "cli/render/render_command.h"

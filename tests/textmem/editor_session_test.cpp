@@ -105,7 +105,7 @@ TEST(EditorSessionFiles, AStoredSlotOutsideTheMemoryOpensSlot0) {
 TEST(EditorSessionFiles, AFailedSaveIsReported) {
   TempDir dir;
   EditorSession session;
-  EXPECT_EQ(textspeicher_retten(session, dir.path() / "missing"), texts::fileNotWritten);
+  EXPECT_EQ(textspeicher_retten(session, dir.path() / "missing"), textmem_texts::fileNotWritten);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(TextArea, ReadsBackIntoTheSlotsWithGermanLettersInWindowsForm) {
 
 TEST(TextArea, AnImageWithoutTextsIsRefused) {
   const MemoryImage blank;
-  EXPECT_EQ(slotsFromTextArea(blank.textArea()).message, texts::notATextMemoryFile);
+  EXPECT_EQ(slotsFromTextArea(blank.textArea()).message, textmem_texts::notATextMemoryFile);
 }
 
 TEST(TexteDte, IsTheTextAreaInWindowsForm) {
