@@ -8,6 +8,7 @@
 
 #include "common/data_file_names.h"
 #include "tests/support/emulated_sign.h"
+#include "tests/support/recording_view.h"
 #include "tests/textmem/test_support.h"
 #include "textmem/memory_image.h"
 #include "textmem/text_area.h"
@@ -16,23 +17,10 @@ namespace lumivox {
 namespace {
 
 using testing::EmulatedSign;
+using testing::RecordingView;
 using testing::TempDir;
 using testing::readBytes;
 using testing::writeBytes;
-
-// Records what a transfer shows.
-struct RecordingView : TransferView {
-  void showProgressPanel(std::string_view caption) override { captions.emplace_back(caption); }
-  void drawProgress(const ProgressSegment& segment, std::size_t, std::size_t) override {
-    segments.push_back(segment);
-  }
-  void hideProgressPanel() override { ++hidden; }
-  int barWidth() const override { return 260; }
-
-  std::vector<std::string> captions;
-  std::vector<ProgressSegment> segments;
-  int hidden = 0;
-};
 
 Bytes text(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
