@@ -9,8 +9,8 @@ namespace lumivox {
 
 namespace {
 
-const char* const ShippedFiles[] = {DataFiles::fontFileName, DataFiles::referenceGraphicFileName,
-                                    DataFiles::helpFileName};
+const char* const ShippedFiles[] = {file_names::font, file_names::referenceGraphicSet,
+                                    file_names::help};
 
 void createIfMissing(const std::filesystem::path& path) {
   std::error_code error;

@@ -4,29 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "common/data_file_names.h"
+
 namespace lumivox {
 
-// The data directory (the program directory of the system) and the names of the files that live in it.
+// The data directory (the program directory of the system) and where its files are.
 struct DataFiles {
-  static constexpr const char* fontFileName = "VE2004_2.DFN";
-  static constexpr const char* activeGraphicFileName = "VA2000.DGR";
-  static constexpr const char* referenceGraphicFileName = "orig_gs.dgs";
-  static constexpr const char* textFileName = "VA2000.TSP";
-  static constexpr const char* imageFileName = "anzeige.dat";
-  static constexpr const char* helpFileName = "Va2000.html";
-
   std::filesystem::path appPath;
   std::filesystem::path fontDir, graphicDir, textDir;
-  std::string fontName = fontFileName;
-  std::string graphicName = activeGraphicFileName;
-  std::string textName = textFileName;
+  std::string fontName = file_names::font;
+  std::string graphicName = file_names::activeGraphicSet;
+  std::string textName = file_names::textMemory;
 
   std::filesystem::path fontFile() const { return fontDir / fontName; }
   std::filesystem::path graphicFile() const { return graphicDir / graphicName; }
   std::filesystem::path textFile() const { return textDir / textName; }
-  std::filesystem::path referenceGraphicFile() const { return appPath / referenceGraphicFileName; }
-  std::filesystem::path imageFile() const { return appPath / imageFileName; }
-  std::filesystem::path helpFile() const { return appPath / helpFileName; }
+  std::filesystem::path referenceGraphicFile() const { return appPath / file_names::referenceGraphicSet; }
+  std::filesystem::path imageFile() const { return appPath / file_names::memoryImage; }
+  std::filesystem::path helpFile() const { return appPath / file_names::help; }
 };
 
 // $XDG_DATA_HOME/lumivox, else ~/.local/share/lumivox.

@@ -11,7 +11,6 @@ namespace lumivox {
 // with the rest of the record left as it was. Records are numbered from 1.
 class SettingsFile {
  public:
-  static constexpr const char* fileName = "VA2000.ini";
   static constexpr int recordCount = 20;
   static constexpr int recordSize = 4;
   static constexpr int portRecord = 7;

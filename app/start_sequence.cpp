@@ -1,9 +1,11 @@
 #include "app/start_sequence.h"
 
+#include "common/data_file_names.h"
+
 namespace lumivox {
 
 StartSequence::StartSequence(std::filesystem::path dataDir, std::vector<std::filesystem::path> shippedDirs)
-    : settingsFile(dataDir / SettingsFile::fileName), dataDir_(std::move(dataDir)), shippedDirs_(std::move(shippedDirs)) {}
+    : settingsFile(dataDir / file_names::settings), dataDir_(std::move(dataDir)), shippedDirs_(std::move(shippedDirs)) {}
 
 void StartSequence::begin() {
   settings.serviceUnlocked = false;

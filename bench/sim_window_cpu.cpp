@@ -11,6 +11,7 @@
 
 #include "bench/cpu_time.h"
 #include "cli/render/simulated_time_host.h"
+#include "common/data_file_names.h"
 #include "sim/pacing.h"
 #include "sim/sim_canvas.h"
 #include "sim/simulation.h"
@@ -36,7 +37,7 @@ class ViewHost : public WindowHost {
 
 SimCanvas shippedCanvas() {
   SimCanvas canvas(80);
-  std::ifstream font((QCoreApplication::applicationDirPath() + "/VE2004_2.DFN").toStdString(), std::ios::binary);
+  std::ifstream font((QCoreApplication::applicationDirPath() + "/" + file_names::font).toStdString(), std::ios::binary);
   canvas.fontFile = GlyphFile(Bytes(std::istreambuf_iterator<char>(font), {}), characterSetLayout);
   canvas.selectSize(2);
   return canvas;

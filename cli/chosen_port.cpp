@@ -1,6 +1,7 @@
 #include "cli/chosen_port.h"
 
 #include "app/settings_file.h"
+#include "common/data_file_names.h"
 
 namespace lumivox {
 
@@ -9,7 +10,7 @@ int openChosenPort(CliContext& context) {
   if (context.options.port) {
     port = *context.options.port;
   } else if (!context.options.device) {
-    SettingsFile settingsFile(context.options.dataDir / SettingsFile::fileName);
+    SettingsFile settingsFile(context.options.dataDir / file_names::settings);
     context.settings.portText = settingsFile.storedPortText();
     port = portNumber(context.settings);
   }

@@ -5,7 +5,9 @@
 #include "app/display_search_run.h"
 #include "app/settings_file.h"
 #include "cli/chosen_port.h"
+#include "cli/exit_codes.h"
 #include "cli/status_query.h"
+#include "common/data_file_names.h"
 #include "link/display_search.h"
 #include "link/link_texts.h"
 
@@ -57,7 +59,7 @@ int commandSearch(CliContext& context) {
     if (outcome.foundPort) context.link.openDisplayPort(1, settingsText(context.settings));
   } else {
     std::filesystem::create_directories(context.options.dataDir);
-    SettingsFile settingsFile(context.options.dataDir / SettingsFile::fileName);
+    SettingsFile settingsFile(context.options.dataDir / file_names::settings);
     settingsFile.open();
     outcome = runDisplaySearch(context.settings, settingsFile, context.link);
   }

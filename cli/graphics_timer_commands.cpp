@@ -9,9 +9,12 @@
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
 #include "cli/console_transfer_view.h"
-#include "cli/display_commands.h"
+#include "cli/exit_codes.h"
+#include "cli/message_print.h"
 #include "cli/status_query.h"
 #include "cli/timer_transfer_exit.h"
+#include "common/data_file_names.h"
+#include "common/shared_texts.h"
 #include "graphics/graphic_fetch.h"
 #include "graphics/graphic_send.h"
 #include "textmem/memory_image.h"
@@ -21,20 +24,14 @@ namespace lumivox {
 
 namespace {
 
-constexpr const char* ReferenceGraphicSet = "orig_gs.dgs";
-
 std::filesystem::path imageFileOf(const CliContext& context) {
-  return context.options.dataDir / MemoryImage::fileName;
+  return context.options.dataDir / file_names::memoryImage;
 }
 
 // The data directory with the shipped files it lacks, as the program's start leaves it.
 void prepareDataDirectory(const CliContext& context) {
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   installShippedFiles(context.options.dataDir, {programDir, programDir / ".." / "share" / "lumivox"});
-}
-
-void printTimerMessage(const std::optional<TimerMessage>& message) {
-  if (message) std::cerr << message->text << std::endl;
 }
 
 int exitOfTimerTransfer(const TimerFileTransfer& result) {
@@ -49,7 +46,7 @@ int commandSendGraphics(CliContext& context) {
   const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
   if (!std::filesystem::is_regular_file(*file) || !std::ifstream(*file)) {
-    std::cerr << "Die Datei " << file->string() << " kann nicht gelesen werden !" << std::endl;
+    printMessage(shared_texts::namedFileNotReadable(file->string()));
     return ExitUsage;
   }
   prepareDataDirectory(context);
@@ -71,7 +68,7 @@ int commandFetchGraphics(CliContext& context) {
   prepareDataDirectory(context);
   openChosenPort(context);
   ConsoleTransferView view;
-  if (!fetchGraphicsInto(context.link, imageFileOf(context), context.options.dataDir / ReferenceGraphicSet, *file,
+  if (!fetchGraphicsInto(context.link, imageFileOf(context), context.options.dataDir / file_names::referenceGraphicSet, *file,
                          view)) {
     return context.link.imageFetched ? ExitUsage : ExitNoDisplay;
   }
@@ -88,7 +85,7 @@ int commandSendTimers(CliContext& context) {
   if (!status) return ExitNoDisplay;
   const TimerFileTransfer result =
       sendTimerTableFile(context.link, *file, imageFileOf(context), static_cast<std::uint8_t>(status->columns));
-  printTimerMessage(result.fileMessage);
+  if (result.fileMessage) printMessage(*result.fileMessage);
   if (result.transfer == TimerTransferResult::Done) std::cout << "Timer wurden übertragen" << std::endl;
   return exitOfTimerTransfer(result);
 }
@@ -99,7 +96,7 @@ int commandFetchTimers(CliContext& context) {
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
   const TimerFileTransfer result = fetchTimerTableFile(context.link, imageFileOf(context), *file);
-  printTimerMessage(result.fileMessage);
+  if (result.fileMessage) printMessage(*result.fileMessage);
   if (result.transfer == TimerTransferResult::Done && !result.fileMessage) {
     std::cout << "Timer gespeichert in " << file->string() << std::endl;
   }

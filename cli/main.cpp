@@ -6,6 +6,7 @@
 #include "app/data_files.h"
 #include "cli/cli_context.h"
 #include "cli/display_commands.h"
+#include "cli/exit_codes.h"
 #include "cli/graphics_timer_commands.h"
 #include "cli/render/render_command.h"
 #include "cli/service_commands.h"

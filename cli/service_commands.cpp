@@ -8,8 +8,9 @@
 #include "app/service_code.h"
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
-#include "cli/display_commands.h"
+#include "cli/exit_codes.h"
 #include "cli/timer_transfer_exit.h"
+#include "common/data_file_names.h"
 #include "link/date_time_command.h"
 #include "link/factory_reset.h"
 #include "link/text_memory_command.h"
@@ -100,7 +101,7 @@ int commandSetColumns(CliContext& context) {
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
   const TimerTransferResult result = sendColumnCount(context.link, static_cast<std::uint8_t>(*columns),
-                                                     context.options.dataDir / MemoryImage::fileName);
+                                                     context.options.dataDir / file_names::memoryImage);
   if (result == TimerTransferResult::Done) std::cout << "Spaltenanzahl " << *columns << " wurde übertragen" << std::endl;
   return exitOfParameterBlockSend(result);
 }

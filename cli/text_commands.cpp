@@ -5,7 +5,8 @@
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
 #include "cli/console_transfer_view.h"
-#include "cli/display_commands.h"
+#include "cli/exit_codes.h"
+#include "cli/message_print.h"
 #include "textmem/text_files.h"
 #include "textmem/text_transfer.h"
 
@@ -13,7 +14,6 @@ namespace lumivox {
 
 namespace {
 
-void printMessage(const TextMemoryMessage& message) { std::cerr << message.text << std::endl; }
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "cli/timer_transfer_exit.h"
 
-#include <iostream>
-
-#include "cli/display_commands.h"
-#include "textmem/memory_image.h"
+#include "cli/exit_codes.h"
+#include "cli/message_print.h"
+#include "common/data_file_names.h"
+#include "common/shared_texts.h"
 
 namespace lumivox {
 
@@ -12,7 +12,7 @@ int exitOfParameterBlockSend(TimerTransferResult result) {
     case TimerTransferResult::Done:
       return ExitOk;
     case TimerTransferResult::ImageFileFailed:
-      std::cerr << "Die Datei " << MemoryImage::fileName << " kann nicht geschrieben werden !" << std::endl;
+      printMessage(shared_texts::namedFileNotWritten(file_names::memoryImage));
       return ExitUsage;
     case TimerTransferResult::LinkFailed:
       break;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace lumivox {
+#include "common/message.h"
 
-enum class MessageIcon { None, Information, Question, Warning, Critical };
+namespace lumivox {
 
 // Calendar reading of the PC clock. weekday: 1 = Monday .. 7 = Sunday.
 struct WallTime {
@@ -41,5 +41,10 @@ class Host {
   virtual void showCountdown(const std::string& label) = 0;
   virtual void closeCountdown() = 0;
 };
+
+inline void show(Host& host, const Message& message) { host.showMessage(message.text, message.title, message.icon); }
+inline bool ask(Host& host, const Message& question) {
+  return host.askYesNo(question.text, question.title, question.icon);
+}
 
 }  // namespace lumivox

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
 #include "link/date_time_command.h"
 #include "link/display_link.h"
@@ -123,7 +124,7 @@ class Exchanges {
   // A failed read keeps the image file as it was.
   void readToFile(std::size_t boxesBefore) {
     const Bytes old{1, 2, 3};
-    const auto path = fuzz::scratch().write("anzeige.dat", old);
+    const auto path = fuzz::scratch().write(file_names::memoryImage, old);
     const auto image = link_.fetchDisplayImage(path).image;
     checkRead(image, boxesBefore);
     const Bytes now = readFileUpTo(path, MemoryImageSize + 1).bytes;

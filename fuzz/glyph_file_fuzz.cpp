@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
 #include "sim/glyph_file.h"
 #include "sim/sim_canvas.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Bytes text = input.take(input.byte() % 48);
   const Bytes fileBytes = input.rest();
 
-  const auto read = readGlyphFileBytes(fuzz::scratch().write("VE2004_2.DFN", fileBytes));
+  const auto read = readGlyphFileBytes(fuzz::scratch().write(file_names::font, fileBytes));
   fuzz::require(read == fileBytes);
 
   SimCanvas canvas(columns);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
 #include "graphics/graphic_set_file.h"
 
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < GraphicSet::byteCount; ++i) {
     fuzz::require(set.bytes()[i] == fileByte(file, GraphicFileSetOffset + i));
   }
-  const auto path = fuzz::scratch().write("VA2000.DGR", file);
+  const auto path = fuzz::scratch().write(file_names::activeGraphicSet, file);
   const auto read = readGraphicSetFile(path);
   fuzz::require(read.has_value() && *read == set);
   checkCharacters(set);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
 #include "common/file_read.h"
 #include "textmem/memory_image.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t offset = input.word() % (MemoryImage::size + 16);
   const Bytes area = input.take(input.word() % 600);
   const Bytes file = input.rest();
-  const auto path = fuzz::scratch().write(std::string(MemoryImage::fileName), file);
+  const auto path = fuzz::scratch().write(std::string(file_names::memoryImage), file);
 
   const MemoryImage image = MemoryImage::load(path);
   const std::size_t kept = std::min(file.size(), MemoryImage::size);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
 #include "link/port_map.h"
 
@@ -22,7 +23,7 @@ void checkEntries(const PortMap& map) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  fuzz::scratch().write(PortMap::fileName, std::span<const std::uint8_t>(data, size));
+  fuzz::scratch().write(file_names::portMap, std::span<const std::uint8_t>(data, size));
   const PortMap loaded = PortMap::load(fuzz::scratch().path());
   fuzz::require(loaded.entries() == PortMap::parse(text).entries());
   checkEntries(loaded);

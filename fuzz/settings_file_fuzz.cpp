@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/settings_file.h"
+#include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
 #include "common/file_read.h"
 
@@ -18,7 +19,7 @@ constexpr std::size_t fileBytes = SettingsFile::recordCount * SettingsFile::reco
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> content(data, size);
-  SettingsFile settings(fuzz::scratch().write(SettingsFile::fileName, content));
+  SettingsFile settings(fuzz::scratch().write(file_names::settings, content));
   fuzz::require(settings.open());
   // A file shorter than the records is replaced by zero records; a longer one is taken as it is.
   const Bytes file = readFileUpTo(settings.path(), 1 << 20).bytes;

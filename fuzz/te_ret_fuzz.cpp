@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
 #include "textmem/char_maps.h"
 #include "textmem/text_files.h"
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> file(data, size);
   const Slots slots = parseTeRet(file);
 
-  fuzz::scratch().write(std::string(teRetFileName), file);
+  fuzz::scratch().write(std::string(file_names::editorSlots), file);
   fuzz::require(readTeRet(fuzz::scratch().path()) == slots);
 
   std::size_t textBytes = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
 #include "textmem/text_files.h"
 
@@ -15,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(parsed.slots.has_value() != parsed.message.has_value());
 
   // The same file on disk reads the same.
-  fuzz::scratch().write("VA2000.TSP", file);
-  const TextFileResult read = readTextMemoryFile(fuzz::scratch().path(), "VA2000.TSP");
+  fuzz::scratch().write(file_names::textMemory, file);
+  const TextFileResult read = readTextMemoryFile(fuzz::scratch().path(), file_names::textMemory);
   fuzz::require(read.slots == parsed.slots && read.message == parsed.message);
 
   if (!parsed.slots) return 0;

@@ -4,19 +4,16 @@
 #include <optional>
 
 #include "common/atomic_file.h"
+#include "common/file_read.h"
+#include "common/shared_texts.h"
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphics_texts.h"
 #include "link/transfer_view.h"
-#include "common/file_read.h"
 #include "textmem/memory_image.h"
 
 namespace lumivox {
 
 namespace {
-
-void showFileError(Host& host, const std::string& text) {
-  host.showMessage(text, graphics_texts::FileErrorTitle, MessageIcon::Critical);
-}
 
 std::string nameOf(const std::filesystem::path& file) { return file.filename().string(); }
 
@@ -29,12 +26,12 @@ std::optional<Bytes> readCarriedFile(Host& host, const std::filesystem::path& fi
     case ReadStatus::Missing:
       return std::move(content.bytes);
     case ReadStatus::TooLarge:
-      showFileError(host, graphics_texts::fileTooLarge(nameOf(file)));
+      show(host, graphics_texts::fileTooLarge(nameOf(file)));
       return std::nullopt;
     case ReadStatus::Unreadable:
       break;
   }
-  showFileError(host, graphics_texts::fileNotReadable(nameOf(file)));
+  show(host, shared_texts::namedFileNotReadable(nameOf(file)));
   return std::nullopt;
 }
 
@@ -49,17 +46,17 @@ std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesys
   if (link.imageFetched) {
     const auto content = readFileUpTo(imageFile, MemoryImage::size);
     if (content.status == ReadStatus::Missing || content.status == ReadStatus::Unreadable) {
-      showFileError(link.host(), graphics_texts::fileNotReadable(nameOf(imageFile)));
+      show(link.host(), shared_texts::namedFileNotReadable(nameOf(imageFile)));
       return std::nullopt;
     }
     return graphicAreaOf(content.bytes);
   }
-  view.showProgressPanel(graphics_texts::FetchPanelCaption);
+  view.showProgressPanel(graphics_texts::fetchPanelCaption);
   const DisplayLink::FetchedImage fetched = link.fetchDisplayImage(imageFile, readProgressOn(view));
   view.hideProgressPanel();
   if (!fetched.image) return std::nullopt;
   if (!fetched.fileWritten) {
-    showFileError(link.host(), graphics_texts::fileNotWritten(nameOf(imageFile)));
+    show(link.host(), shared_texts::namedFileNotWritten(nameOf(imageFile)));
     return std::nullopt;
   }
   return graphicAreaOf(*fetched.image);
@@ -83,7 +80,7 @@ bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile
   std::copy(reference->begin(), reference->end(), target->begin());
   placeGraphicSet(*target, *set);
   if (!writeFileAtomically(targetFile, *target)) {
-    showFileError(link.host(), graphics_texts::fileNotWritten(nameOf(targetFile)));
+    show(link.host(), shared_texts::namedFileNotWritten(nameOf(targetFile)));
     return false;
   }
   return true;

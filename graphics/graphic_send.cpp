@@ -1,5 +1,6 @@
 #include "graphics/graphic_send.h"
 
+#include "common/shared_texts.h"
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphics_texts.h"
 #include "textmem/memory_image.h"
@@ -13,8 +14,7 @@ GraphicSendResult sendGraphics(DisplayLink& link, const std::filesystem::path& g
   const auto set = readGraphicSetFile(graphicFile);
   if (!set) {
     host.setBusyPointer(false);
-    host.showMessage(graphics_texts::fileNotReadable(graphicFile.filename().string()),
-                     graphics_texts::FileErrorTitle, MessageIcon::Critical);
+    show(host, shared_texts::namedFileNotReadable(graphicFile.filename().string()));
     return GraphicSendResult::NotSent;
   }
   const Bytes data(set->bytes().begin(), set->bytes().end());
@@ -25,10 +25,9 @@ GraphicSendResult sendGraphics(DisplayLink& link, const std::filesystem::path& g
   }
   const bool imageSaved = writeImageArea(imageFile, MemoryImage::graphicAreaOffset, data);
   host.setBusyPointer(false);
-  host.showMessage(graphics_texts::GraphicSent, graphics_texts::GraphicSentTitle, MessageIcon::Information);
+  show(host, graphics_texts::graphicSent);
   if (!imageSaved) {
-    host.showMessage(graphics_texts::fileNotWritten(imageFile.filename().string()), graphics_texts::FileErrorTitle,
-                     MessageIcon::Critical);
+    show(host, shared_texts::namedFileNotWritten(imageFile.filename().string()));
     return GraphicSendResult::SentImageNotSaved;
   }
   return GraphicSendResult::Sent;

@@ -21,9 +21,6 @@ inline constexpr std::size_t GraphicFileSetEnd = GraphicFileSetOffset + GraphicS
 // Far beyond any graphic set file (the reference set has 364 bytes); larger files are not taken whole.
 inline constexpr std::size_t maxGraphicFileBytes = std::size_t{1} << 20;
 
-// The file in the program directory that receives a set fetched from the display.
-inline constexpr std::string_view fetchedGraphicFileName = "Grafik.dgr";
-
 // The set at offsets 4 to 259 of a graphic set file of any length and content; bytes it lacks count as 0.
 GraphicSet graphicSetOfFile(std::span<const std::uint8_t> file);
 // Writes the marker and the set at offsets 0 to 259 of a graphic set file's bytes and keeps every byte from

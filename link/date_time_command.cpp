@@ -61,7 +61,7 @@ bool sendDateTime(DisplayLink& link, std::optional<WallTime> moment) {
     link.showTransferError();
     return false;
   }
-  link.host().showMessage(link_texts::DateTimeSent, "", MessageIcon::Information);
+  show(link.host(), link_texts::dateTimeSent);
   return true;
 }
 

@@ -252,7 +252,7 @@ void DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {
 }
 
 void DisplayLink::showTransferError() {
-  host_.showMessage(link_texts::TransferError, link_texts::TransferErrorTitle, MessageIcon::Critical);
+  show(host_, link_texts::transferError);
 }
 
 void DisplayLink::waitCountdown() {
@@ -265,7 +265,7 @@ void DisplayLink::waitCountdown() {
     if (second != lastSecond) {
       --remaining;
       lastSecond = second;
-      host_.showCountdown(" " + std::to_string(remaining) + link_texts::CountdownSuffix);
+      host_.showCountdown(" " + std::to_string(remaining) + std::string(link_texts::countdownSuffix));
     }
     if (remaining > 0) yieldOnce(CountdownPollMicros);
   }

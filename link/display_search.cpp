@@ -37,7 +37,7 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
 
   for (int port = request.firstPort; port <= request.lastPort; ++port) {
     if (request.onPortTried) {
-      request.onPortTried(port, std::string(link_texts::SearchingPrefix) + " " + std::to_string(port) + "  ");
+      request.onPortTried(port, std::string(link_texts::searchingPrefix) + " " + std::to_string(port) + "  ");
     }
     link.port().close();
     const bool opened = link.port().open(port, settings);
@@ -58,7 +58,7 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
   link.pauseTicks(SettleTicks);
   link.setTimer(false);
   if (!outcome.foundPort) {
-    link.host().showMessage(link_texts::NoDisplayFound, link_texts::NoDisplayFoundTitle, MessageIcon::Information);
+    show(link.host(), link_texts::noDisplayFound);
   }
   link.host().setBusyPointer(false);
   return outcome;

@@ -13,10 +13,10 @@ constexpr int SettlePauseTicks = 10;
 
 ResetOutcome factoryReset(DisplayLink& link) {
   Host& host = link.host();
-  if (!host.askYesNo(link_texts::ResetQuestion, link_texts::ResetQuestionTitle, MessageIcon::Question)) {
+  if (!ask(host, link_texts::resetQuestion)) {
     return ResetOutcome::Declined;
   }
-  if (!host.askYesNo(link_texts::ResetSureQuestion, link_texts::ResetSureQuestionTitle, MessageIcon::Question)) {
+  if (!ask(host, link_texts::resetSureQuestion)) {
     return ResetOutcome::Declined;
   }
   host.yield(0, false);

@@ -1,27 +1,31 @@
 #pragma once
 
-// The German texts of the display link, written once.
+#include <string>
+#include <string_view>
+
+#include "common/message.h"
+
+// The German texts of the display link, each written once.
 namespace lumivox::link_texts {
 
-inline constexpr const char* TransferError = " Fehler in der Datenübertragung !";
-inline constexpr const char* TransferErrorTitle = " Ein Problem";
-inline constexpr const char* CountdownSuffix = " Sekunden muß nun gewartet werden !";
+inline const Message transferError{" Fehler in der Datenübertragung !", " Ein Problem", MessageIcon::Critical};
+inline constexpr std::string_view countdownSuffix = " Sekunden muß nun gewartet werden !";
 
-inline constexpr const char* SearchingPrefix = "suche Lumivox an Com";
-inline constexpr const char* NoDisplayFound =
-    "Es wurde keine Anzeige gefunden !\r\nEs wird eingestellt : Lumivox mit 95 Spalten";
-inline constexpr const char* NoDisplayFoundTitle = "Hinweis !!!!";
+inline constexpr std::string_view searchingPrefix = "suche Lumivox an Com";
+inline const Message noDisplayFound{
+    "Es wurde keine Anzeige gefunden !\r\nEs wird eingestellt : Lumivox mit 95 Spalten", "Hinweis !!!!",
+    MessageIcon::Information};
 
-inline constexpr const char* DateTimeSent = " Datum und Zeit wurde übertragen !";
-inline constexpr const char* ActiveTextMemoryPrefix = "Zur Zeit aktiver Textspeicher =";
-inline constexpr const char* ActivatedPrefix = "Textspeicher ";
-inline constexpr const char* ActivatedSuffix = " wurde aktiviert !";
+inline const Message dateTimeSent{" Datum und Zeit wurde übertragen !", "", MessageIcon::Information};
+inline constexpr std::string_view activeTextMemoryPrefix = "Zur Zeit aktiver Textspeicher =";
+inline Message activated(int textMemory) {
+  return {"Textspeicher " + std::to_string(textMemory) + " wurde aktiviert !", "", MessageIcon::Information};
+}
 
-inline constexpr const char* ResetQuestion =
+inline const Message resetQuestion{
     "Achtung  !\r\n\r\nDiese Funktion löscht alle Informationen in der LUMIVOX\r\n"
-    "Die LUMIVOX wird in den Ur-Zustand versetzt !\r\n\r\nF u n k t i o n   a u s f ü h r e n  ?";
-inline constexpr const char* ResetQuestionTitle = " G e f ä h r l i c h e  F u n k t i o n";
-inline constexpr const char* ResetSureQuestion = " Sind Sie wirklich sicher ?";
-inline constexpr const char* ResetSureQuestionTitle = "  LÖSCHEN ?  ";
+    "Die LUMIVOX wird in den Ur-Zustand versetzt !\r\n\r\nF u n k t i o n   a u s f ü h r e n  ?",
+    " G e f ä h r l i c h e  F u n k t i o n", MessageIcon::Question};
+inline const Message resetSureQuestion{" Sind Sie wirklich sicher ?", "  LÖSCHEN ?  ", MessageIcon::Question};
 
 }  // namespace lumivox::link_texts

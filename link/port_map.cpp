@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/atomic_file.h"
+#include "common/data_file_names.h"
 
 namespace lumivox {
 
@@ -36,7 +37,7 @@ PortMap PortMap::parse(const std::string& text) {
 }
 
 PortMap PortMap::load(const std::filesystem::path& dataDir) {
-  std::ifstream file(dataDir / fileName, std::ios::binary);
+  std::ifstream file(dataDir / file_names::portMap, std::ios::binary);
   if (!file) return defaults();
   std::stringstream content;
   content << file.rdbuf();
@@ -47,7 +48,7 @@ namespace {
 
 // The map file's own lines; nullopt when there is no file.
 std::optional<PortMap> loadFileOnly(const std::filesystem::path& dataDir) {
-  std::ifstream file(dataDir / PortMap::fileName, std::ios::binary);
+  std::ifstream file(dataDir / file_names::portMap, std::ios::binary);
   if (!file) return std::nullopt;
   std::stringstream content;
   content << file.rdbuf();
@@ -56,7 +57,7 @@ std::optional<PortMap> loadFileOnly(const std::filesystem::path& dataDir) {
 
 bool save(const std::filesystem::path& dataDir, const PortMap& map) {
   const std::string text = map.text();
-  return writeFileAtomically(dataDir / PortMap::fileName, Bytes(text.begin(), text.end()));
+  return writeFileAtomically(dataDir / file_names::portMap, Bytes(text.begin(), text.end()));
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ bool PortMap::withdraw(const PortMapEntry& entry) {
   }
   if (entry.createdMap && map->entries_.empty()) {
     std::error_code error;
-    std::filesystem::remove(entry.dataDir / fileName, error);
+    std::filesystem::remove(entry.dataDir / file_names::portMap, error);
     return !error;
   }
   return save(entry.dataDir, *map);

@@ -22,7 +22,6 @@ class PortMap {
  public:
   static constexpr int firstPort = 1;
   static constexpr int lastPort = 16;
-  static constexpr const char* fileName = "ports.map";
 
   // The usual on-board ports and USB adapters, used when the data directory has no map.
   static PortMap defaults();

@@ -14,7 +14,7 @@ constexpr int HighestTextMemory = 50;
 }  // namespace
 
 std::string activeTextMemoryLine(int number) {
-  return std::string(link_texts::ActiveTextMemoryPrefix) + " " + std::to_string(number);
+  return std::string(link_texts::activeTextMemoryPrefix) + " " + std::to_string(number);
 }
 
 std::optional<int> queryActiveTextMemory(DisplayLink& link) {
@@ -56,8 +56,7 @@ Activation activateTextMemory(DisplayLink& link, int number) {
     link.showTransferError();
     return {Activation::Outcome::Failed, active};
   }
-  link.host().showMessage(link_texts::ActivatedPrefix + std::to_string(active) + link_texts::ActivatedSuffix, "",
-                          MessageIcon::Information);
+  show(link.host(), link_texts::activated(active));
   return {Activation::Outcome::Activated, active};
 }
 

@@ -11,7 +11,7 @@ constexpr int fitMargin = 3;
 }  // namespace
 
 void schliessen_doppelt(EffectContext& context, const Bytes& text) {
-  const auto width = checkTextFits(context, text, fitMargin, simtexts::tooWideClose);
+  const auto width = checkTextFits(context, text, fitMargin, sim_texts::tooWideClose);
   if (!width) return;
   SimCanvas& canvas = context.canvas;
   const int columnCount = canvas.columnCount();

@@ -26,12 +26,12 @@ std::optional<int> checkTextFits(EffectContext& context, const Bytes& text, int 
 
   context.state.renderCursor = cursorOnEntry;
   context.state.currentEffect = 'L';
-  std::string question(simtexts::tooWidePrefix);
+  std::string question(sim_texts::tooWidePrefix);
   question += utf8OfDisplayText(text);
   question += ending;
-  question += simtexts::lineBreak;
-  question += simtexts::tooWideQuestion;
-  if (context.askYesNo(question, simtexts::errorTitle, MessageIcon::Question)) {
+  question += sim_texts::lineBreak;
+  question += sim_texts::tooWideQuestion;
+  if (context.askYesNo(question, sim_texts::errorTitle, MessageIcon::Question)) {
     laufschrift_doppelt(context, text);
   } else {
     context.state.stopRequested = true;

@@ -32,7 +32,7 @@ void drawDisplayFromModel(SimCanvas& canvas) {
 }  // namespace
 
 void einschiessen_doppelt(EffectContext& context, const Bytes& text) {
-  const auto width = checkTextFits(context, text, fitMargin, simtexts::tooWideShootIn);
+  const auto width = checkTextFits(context, text, fitMargin, sim_texts::tooWideShootIn);
   if (!width) return;
   SimCanvas& canvas = context.canvas;
   const int columnCount = canvas.columnCount();
@@ -68,7 +68,7 @@ void einschiessen_doppelt(EffectContext& context, const Bytes& text) {
 }
 
 void einspringen_doppelt(EffectContext& context, const Bytes& text) {
-  const auto width = checkTextFits(context, text, fitMargin, simtexts::tooWideJumpIn);
+  const auto width = checkTextFits(context, text, fitMargin, sim_texts::tooWideJumpIn);
   if (!width) return;
   SimCanvas& canvas = context.canvas;
   canvas.array_leer();
@@ -80,7 +80,7 @@ void einspringen_doppelt(EffectContext& context, const Bytes& text) {
 }
 
 void entfalten_doppelt(EffectContext& context, const Bytes& text) {
-  const auto width = checkTextFits(context, text, fitMargin, simtexts::tooWideUnfold);
+  const auto width = checkTextFits(context, text, fitMargin, sim_texts::tooWideUnfold);
   if (!width) return;
   SimCanvas& canvas = context.canvas;
   canvas.array_leer();

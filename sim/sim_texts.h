@@ -2,11 +2,12 @@
 
 #include <string_view>
 
-namespace lumivox::simtexts {
+#include "common/shared_texts.h"
 
 // The German texts of the simulation, each written once.
+namespace lumivox::sim_texts {
 
-inline constexpr std::string_view errorTitle = " F e h l e r !";
+inline constexpr std::string_view errorTitle = shared_texts::errorTitle;
 inline constexpr std::string_view lineBreak = "\r\n";
 
 // The too-wide question: tooWidePrefix + the segment text + the effect's ending + lineBreak + tooWideQuestion.
@@ -34,4 +35,4 @@ inline constexpr std::string_view noTextForEffectSuffix = "' zugeordnet!";
 inline constexpr std::string_view nothingToPlay = "Keinen darzustellenden Text gefunden !   Breche Simulation ab !";
 inline constexpr std::string_view nothingToPlayTitle = "F e h l e r";
 
-}  // namespace lumivox::simtexts
+}  // namespace lumivox::sim_texts

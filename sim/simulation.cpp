@@ -88,7 +88,7 @@ RunEnd Simulation::run(const Slots& slots, int currentSlot, const RunOptions& op
   state.playText = editorToSlot(shown);
   if (state.playText.empty()) {
     host_.setBusyPointer(false);
-    host_.showMessage(std::string(simtexts::nothingToPlay), std::string(simtexts::nothingToPlayTitle),
+    host_.showMessage(std::string(sim_texts::nothingToPlay), std::string(sim_texts::nothingToPlayTitle),
                       MessageIcon::Critical);
     return finish(RunEnd::NothingToPlay);
   }
@@ -102,12 +102,12 @@ RunEnd Simulation::run(const Slots& slots, int currentSlot, const RunOptions& op
     const bool played = playPass();
     if (state.stopRequested) return finish(RunEnd::Stopped);
     if (!played) {
-      std::string message(simtexts::noTextForEffectPrefix);
+      std::string message(sim_texts::noTextForEffectPrefix);
       message += lastCodeLetter_ != 0 ? lastCodeLetter_ : state.currentEffect;
-      message += simtexts::noTextForEffectSuffix;
-      message += simtexts::lineBreak;
-      message += simtexts::continueQuestion;
-      host_.showMessage(message, std::string(simtexts::errorTitle), MessageIcon::Critical);
+      message += sim_texts::noTextForEffectSuffix;
+      message += sim_texts::lineBreak;
+      message += sim_texts::continueQuestion;
+      host_.showMessage(message, std::string(sim_texts::errorTitle), MessageIcon::Critical);
       return finish(RunEnd::NothingPlayed);
     }
     ++passesPlayed_;

@@ -54,7 +54,7 @@ void stern_doppelt_neu(EffectContext& context, const Bytes& text) {
 }
 
 void playEffectStar(EffectContext& context, const Bytes& text, const GlyphFile& frames) {
-  const auto width = checkTextFits(context, text, fitMargin, simtexts::tooWideStar);
+  const auto width = checkTextFits(context, text, fitMargin, sim_texts::tooWideStar);
   if (!width) return;
   SimCanvas& canvas = context.canvas;
   const int columnCount = canvas.columnCount();

@@ -18,10 +18,10 @@ constexpr int rowCount = 7;
 void askAboutEmptyText(EffectContext& context) {
   context.state.renderCursor = 0;
   context.state.currentEffect = 'L';
-  std::string question(simtexts::emptyTrickle);
-  question += simtexts::lineBreak;
-  question += simtexts::continueQuestion;
-  if (!context.askYesNo(question, simtexts::errorTitle, MessageIcon::Question)) context.state.stopRequested = true;
+  std::string question(sim_texts::emptyTrickle);
+  question += sim_texts::lineBreak;
+  question += sim_texts::continueQuestion;
+  if (!context.askYesNo(question, sim_texts::errorTitle, MessageIcon::Question)) context.state.stopRequested = true;
 }
 
 // floor(value × count) for a value in [0, 1); the product can round up to count itself.
@@ -36,7 +36,7 @@ void playTrickle(EffectContext& context, const Bytes& text, TrickleRandom& rando
     askAboutEmptyText(context);
     return;
   }
-  const auto width = checkTextFits(context, text, fitMargin, simtexts::tooWideTrickle);
+  const auto width = checkTextFits(context, text, fitMargin, sim_texts::tooWideTrickle);
   if (!width) return;
   SimCanvas& canvas = context.canvas;
   RunState& state = context.state;

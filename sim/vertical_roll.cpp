@@ -5,7 +5,7 @@
 namespace lumivox {
 
 void vertikal2_doppelt(EffectContext& context, const Bytes& text) {
-  const auto width = checkTextFits(context, text, 3, simtexts::tooWideVerticalRoll);
+  const auto width = checkTextFits(context, text, 3, sim_texts::tooWideVerticalRoll);
   if (!width) return;
   SimCanvas& canvas = context.canvas;
   canvas.anzeige_loeschen();

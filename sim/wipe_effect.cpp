@@ -14,7 +14,7 @@ constexpr int columnsPerStep = 4;
 }  // namespace
 
 void wischen3_doppelt(EffectContext& context, const Bytes& text) {
-  const auto width = checkTextFits(context, text, fitMargin, simtexts::tooWideWipe);
+  const auto width = checkTextFits(context, text, fitMargin, sim_texts::tooWideWipe);
   if (!width) return;
   SimCanvas& canvas = context.canvas;
   const int columnCount = canvas.columnCount();

@@ -25,9 +25,4 @@ struct DisplayCharMap {
   static std::uint8_t toDisplayForm(std::uint8_t byte);
 };
 
-// The character of a Windows-1252 byte; the five unassigned bytes map to the C1 controls of the same code.
-char32_t windows1252ToUnicode(std::uint8_t byte);
-// The Windows-1252 byte of a character, nothing when the code page has no such character.
-std::optional<std::uint8_t> unicodeToWindows1252(char32_t character);
-
 }  // namespace lumivox

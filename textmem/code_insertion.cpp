@@ -51,9 +51,9 @@ CodeGroup codeGroup(const CodeChoice& choice, const InsertionContext& context) {
   const auto parameter = parameterText(*code, choice, context.now);
   if (!parameter) return {};
   if (code->parameter == ParameterKind::SlotNumber && *choice.value == context.currentSlot) {
-    return {{}, texts::implausibleSlotReference};
+    return {{}, textmem_texts::implausibleSlotReference};
   }
-  if (static_cast<std::int64_t>(parameter->size()) + 1 > context.freeBytes) return {{}, texts::memoryFull};
+  if (static_cast<std::int64_t>(parameter->size()) + 1 > context.freeBytes) return {{}, textmem_texts::memoryFull};
 
   CodeGroup group;
   group.characters.push_back({static_cast<char32_t>(code->letter), CharKind::CodeLetter});

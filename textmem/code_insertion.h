@@ -27,7 +27,7 @@ struct InsertionContext {
 // The characters to insert, or nothing; a refusal comes with the message to show.
 struct CodeGroup {
   EditorText characters;
-  std::optional<TextMemoryMessage> refusal = std::nullopt;
+  std::optional<Message> refusal = std::nullopt;
 };
 
 // The code letter and its parameter characters. Empty without a message for the empty list entry, a value
@@ -37,7 +37,7 @@ CodeGroup codeGroup(const CodeChoice& choice, const InsertionContext& context);
 
 struct InsertionResult {
   std::size_t cursor;                         // directly after the inserted group, or unchanged
-  std::optional<TextMemoryMessage> refusal = std::nullopt;
+  std::optional<Message> refusal = std::nullopt;
 };
 
 // Inserts the group of `codeGroup` at the cursor (a cursor past the end counts as the end); a selection is

@@ -7,7 +7,7 @@ namespace lumivox {
 namespace {
 
 using P = ParameterKind;
-namespace L = texts::codeLabels;
+namespace L = textmem_texts::codeLabels;
 constexpr std::optional<int> none;
 
 }  // namespace

@@ -35,7 +35,7 @@ void replaceAllSlots(EditorSession& session, Slots slots) {
   showSlot(session, 0);
 }
 
-std::optional<TextMemoryMessage> textspeicher_retten(EditorSession& session,
+std::optional<Message> textspeicher_retten(EditorSession& session,
                                                      const std::filesystem::path& dataDirectory) {
   ret_rt1(session);
   return writeTeRet(dataDirectory, session.memory.slots());

@@ -38,7 +38,7 @@ bool switchSlot(EditorSession& session, int chosen);
 // Replaces all slots (a text memory file read or a fetch) and shows slot 0.
 void replaceAllSlots(EditorSession& session, Slots slots);
 // `ret_rt1`, then writes te.ret in the data directory; the message when it could not be written.
-std::optional<TextMemoryMessage> textspeicher_retten(EditorSession& session,
+std::optional<Message> textspeicher_retten(EditorSession& session,
                                                      const std::filesystem::path& dataDirectory);
 
 // "aktuelle Textlänge :": the characters in the editor.

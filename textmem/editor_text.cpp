@@ -1,5 +1,6 @@
 #include "textmem/editor_text.h"
 
+#include "common/windows1252.h"
 #include "textmem/char_maps.h"
 #include "textmem/control_codes.h"
 

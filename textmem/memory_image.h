@@ -22,7 +22,6 @@ class MemoryImage {
   static constexpr std::size_t parameterBlockOffset = ParameterBlockAddress - MemoryBaseAddress;
   static constexpr std::size_t parameterBlockSize = 256;
   static constexpr std::uint16_t displayAddress = MemoryBaseAddress;
-  static constexpr std::string_view fileName = "anzeige.dat";
 
   // All bytes 0, as a missing or empty "anzeige.dat" reads.
   MemoryImage() = default;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/atomic_file.h"
+#include "common/data_file_names.h"
 #include "textmem/char_maps.h"
 #include "textmem/memory_image.h"
 
@@ -37,10 +38,10 @@ TextFileResult slotsFromTextArea(std::span<const std::uint8_t> textArea) {
   return parseTextMemoryFile(texteDteBytes(textArea));
 }
 
-std::optional<TextMemoryMessage> writeTexteDte(const std::filesystem::path& dataDirectory,
+std::optional<Message> writeTexteDte(const std::filesystem::path& dataDirectory,
                                                std::span<const std::uint8_t> textArea) {
-  if (writeFileAtomically(dataDirectory / texteDteFileName, texteDteBytes(textArea))) return std::nullopt;
-  return texts::fileNotWritten;
+  if (writeFileAtomically(dataDirectory / file_names::fetchedTexts, texteDteBytes(textArea))) return std::nullopt;
+  return textmem_texts::fileNotWritten;
 }
 
 }  // namespace lumivox

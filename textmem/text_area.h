@@ -13,8 +13,6 @@
 
 namespace lumivox {
 
-inline constexpr std::string_view texteDteFileName = "Texte.dte";
-
 // The 6,912-byte text area as the display gets it: for each slot 0x0D and its bytes with German letters in
 // display form, then 0x0D filler. Nothing when the slots need more room than the area has.
 std::optional<Bytes> buildTextArea(const Slots& slots);
@@ -24,7 +22,7 @@ Bytes texteDteBytes(std::span<const std::uint8_t> textArea);
 // The slots a text area holds, read as Texte.dte is read.
 TextFileResult slotsFromTextArea(std::span<const std::uint8_t> textArea);
 // Writes Texte.dte in the data directory atomically; the message when it could not be written.
-std::optional<TextMemoryMessage> writeTexteDte(const std::filesystem::path& dataDirectory,
+std::optional<Message> writeTexteDte(const std::filesystem::path& dataDirectory,
                                                std::span<const std::uint8_t> textArea);
 
 }  // namespace lumivox

@@ -1,6 +1,7 @@
 #include "textmem/text_files.h"
 
 #include "common/atomic_file.h"
+#include "common/data_file_names.h"
 #include "textmem/char_maps.h"
 #include "common/file_read.h"
 
@@ -23,7 +24,7 @@ Bytes textMemoryFileBytes(const Slots& slots) {
 }
 
 TextFileResult parseTextMemoryFile(std::span<const std::uint8_t> file) {
-  if (file.empty() || file.front() != cr) return {std::nullopt, texts::notATextMemoryFile};
+  if (file.empty() || file.front() != cr) return {std::nullopt, textmem_texts::notATextMemoryFile};
   Slots slots;
   std::size_t open = 0;
   for (const std::uint8_t byte : file.subspan(1)) {
@@ -42,17 +43,17 @@ TextFileResult readTextMemoryFile(const std::filesystem::path& directory, std::s
     case ReadStatus::Complete:
       return parseTextMemoryFile(content.bytes);
     case ReadStatus::TooLarge:
-      return {std::nullopt, texts::fileTooLarge};
+      return {std::nullopt, textmem_texts::fileTooLarge};
     case ReadStatus::Missing:
     case ReadStatus::Unreadable:
       break;
   }
-  return {std::nullopt, texts::fileNotReadable};
+  return {std::nullopt, textmem_texts::fileNotReadable};
 }
 
-std::optional<TextMemoryMessage> writeTextMemoryFile(const std::filesystem::path& file, const Slots& slots) {
+std::optional<Message> writeTextMemoryFile(const std::filesystem::path& file, const Slots& slots) {
   if (writeFileAtomically(file, textMemoryFileBytes(slots))) return std::nullopt;
-  return texts::fileNotWritten;
+  return textmem_texts::fileNotWritten;
 }
 
 Bytes teRetBytes(const Slots& slots) {
@@ -80,13 +81,13 @@ Slots parseTeRet(std::span<const std::uint8_t> file) {
 }
 
 Slots readTeRet(const std::filesystem::path& dataDirectory) {
-  const auto content = readFileUpTo(dataDirectory / teRetFileName, maxTextFileBytes);
+  const auto content = readFileUpTo(dataDirectory / file_names::editorSlots, maxTextFileBytes);
   return parseTeRet(content.bytes);
 }
 
-std::optional<TextMemoryMessage> writeTeRet(const std::filesystem::path& dataDirectory, const Slots& slots) {
-  if (writeFileAtomically(dataDirectory / teRetFileName, teRetBytes(slots))) return std::nullopt;
-  return texts::fileNotWritten;
+std::optional<Message> writeTeRet(const std::filesystem::path& dataDirectory, const Slots& slots) {
+  if (writeFileAtomically(dataDirectory / file_names::editorSlots, teRetBytes(slots))) return std::nullopt;
+  return textmem_texts::fileNotWritten;
 }
 
 }  // namespace lumivox

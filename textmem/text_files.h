@@ -13,14 +13,13 @@
 
 namespace lumivox {
 
-inline constexpr std::string_view teRetFileName = "te.ret";
 // Far beyond any text memory (6,912 bytes); larger files are no text memory files.
 inline constexpr std::size_t maxTextFileBytes = std::size_t{1} << 20;
 
 // Slots read from a file, or the message why the file was refused.
 struct TextFileResult {
   std::optional<Slots> slots = std::nullopt;
-  std::optional<TextMemoryMessage> message = std::nullopt;
+  std::optional<Message> message = std::nullopt;
 };
 
 // The text memory file format: 0x0D, then each slot's bytes followed by 0x0D.
@@ -32,7 +31,7 @@ TextFileResult parseTextMemoryFile(std::span<const std::uint8_t> file);
 // malformed or larger than maxTextFileBytes.
 TextFileResult readTextMemoryFile(const std::filesystem::path& directory, std::string_view fileName);
 // Writes the whole file atomically; the message when it could not be written (the old file is then kept).
-std::optional<TextMemoryMessage> writeTextMemoryFile(const std::filesystem::path& file, const Slots& slots);
+std::optional<Message> writeTextMemoryFile(const std::filesystem::path& file, const Slots& slots);
 
 // The te.ret format: each slot's bytes followed by 0x0D 0x0A.
 Bytes teRetBytes(const Slots& slots);
@@ -42,6 +41,6 @@ Slots parseTeRet(std::span<const std::uint8_t> file);
 // Reads te.ret in the data directory; a missing or unreadable file gives empty slots.
 Slots readTeRet(const std::filesystem::path& dataDirectory);
 // Writes te.ret in the data directory atomically; the message when it could not be written.
-std::optional<TextMemoryMessage> writeTeRet(const std::filesystem::path& dataDirectory, const Slots& slots);
+std::optional<Message> writeTeRet(const std::filesystem::path& dataDirectory, const Slots& slots);
 
 }  // namespace lumivox

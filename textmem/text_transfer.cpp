@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/data_file_names.h"
 #include "textmem/memory_image.h"
 #include "textmem/text_area.h"
 #include "textmem/text_files.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr int SendWakeLimitTicks = 1000;
 constexpr int SendCommandPauseTicks = 10;
 constexpr int SendBlockWaitTicks = 100;
-
-void show(Host& host, const TextMemoryMessage& message) {
-  host.showMessage(std::string(message.text), std::string(message.title), message.icon);
-}
 
 // Restores the normal pointer however the send ends.
 struct BusyPointer {
@@ -34,11 +31,11 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
   BusyPointer pointer(link.host());
   const std::optional<Bytes> area = buildTextArea(session.memory.slots());
   if (!area) {
-    show(link.host(), texts::tooLongToSend);
+    show(link.host(), textmem_texts::tooLongToSend);
     return TransferOutcome::Refused;
   }
 
-  view.showProgressPanel(texts::sendCaption);
+  view.showProgressPanel(textmem_texts::sendCaption);
   int barEnd = 0;
   const bool sent = link.writeMemoryBlock(
       TextAreaAddress, *area, SendWakeLimitTicks, SendCommandPauseTicks, SendBlockWaitTicks,
@@ -51,25 +48,25 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
   if (!sent) return TransferOutcome::Failed;
 
   // The display has the texts; a local image that cannot follow is reported, the send still counts.
-  if (!writeImageArea(dataDirectory / MemoryImage::fileName, MemoryImage::textAreaOffset, *area)) {
-    show(link.host(), texts::fileNotWritten);
+  if (!writeImageArea(dataDirectory / file_names::memoryImage, MemoryImage::textAreaOffset, *area)) {
+    show(link.host(), textmem_texts::fileNotWritten);
   }
   link.waitCountdown();
-  show(link.host(), texts::textsSent);
+  show(link.host(), textmem_texts::textsSent);
   return TransferOutcome::Done;
 }
 
 TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std::filesystem::path& dataDirectory,
                            TransferView& view) {
-  view.showProgressPanel(texts::fetchCaption);
+  view.showProgressPanel(textmem_texts::fetchCaption);
   const DisplayLink::FetchedImage fetched =
-      link.fetchDisplayImage(dataDirectory / MemoryImage::fileName, readProgressOn(view));
+      link.fetchDisplayImage(dataDirectory / file_names::memoryImage, readProgressOn(view));
   if (!fetched.image) {
     view.hideProgressPanel();
     return TransferOutcome::Failed;
   }
   // The texts read are taken even when the image file cannot follow; later fetches then read the sign again.
-  if (!fetched.fileWritten) show(link.host(), texts::fileNotWritten);
+  if (!fetched.fileWritten) show(link.host(), textmem_texts::fileNotWritten);
   const Bytes& image = *fetched.image;
 
   const std::span<const std::uint8_t> area(image.data() + MemoryImage::textAreaOffset, MemoryImage::textAreaSize);
@@ -79,7 +76,7 @@ TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std:
     show(link.host(), *message);
     read = slotsFromTextArea(area);
   } else {
-    read = readTextMemoryFile(dataDirectory, texteDteFileName);
+    read = readTextMemoryFile(dataDirectory, file_names::fetchedTexts);
   }
   view.hideProgressPanel();
   if (!read.slots) {

@@ -1,49 +1,35 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "common/host.h"
-
-namespace lumivox {
-
-// A message box the caller shows; the logic never shows it itself. Texts are UTF-8, blanks included.
-struct TextMemoryMessage {
-  std::string_view text;
-  std::string_view title;
-  MessageIcon icon = MessageIcon::None;
-  bool helpButton = false;
-
-  friend bool operator==(const TextMemoryMessage&, const TextMemoryMessage&) = default;
-};
+#include "common/message.h"
+#include "common/shared_texts.h"
 
 // The German texts of the text memory subsystem, each written once.
-namespace texts {
+namespace lumivox::textmem_texts {
 
-inline constexpr std::string_view operatorErrorTitle = " B e d i e n u n g s f e h l e r !";
-inline constexpr std::string_view errorTitle = " F e h l e r !";
+inline const Message implausibleSlotReference{
+    "Unplausibler Speicherbezug !", std::string(shared_texts::operatorErrorTitle), MessageIcon::Critical, true};
+inline const Message memoryFull{"Textspeicher voll !", std::string(shared_texts::hintTitle), MessageIcon::Warning};
 
-inline constexpr TextMemoryMessage implausibleSlotReference{
-    "Unplausibler Speicherbezug !", operatorErrorTitle, MessageIcon::Critical, true};
-inline constexpr TextMemoryMessage memoryFull{"Textspeicher voll !", "Hinweis", MessageIcon::Warning};
-
-inline constexpr TextMemoryMessage tooLongToSend{
+inline const Message tooLongToSend{
     "Die Texte sind zusammen länger als der Textspeicher der Anzeige (6912 Zeichen) ! "
     "Bitte kürzen Sie die Texte, es wurde nichts übertragen.",
-    "Hinweis", MessageIcon::Warning};
-inline constexpr TextMemoryMessage textsSent{" Textspeicher wurde übertragen ", " M e l d u n g",
+    std::string(shared_texts::hintTitle), MessageIcon::Warning};
+inline const Message textsSent{" Textspeicher wurde übertragen ", std::string(shared_texts::noticeTitle),
                                              MessageIcon::Information};
 inline constexpr std::string_view sendCaption = "Texte zur Anzeige übertragen";
 inline constexpr std::string_view fetchCaption = "Textpeicher holen";
-inline constexpr std::string_view fetchedLabel = "Aus Anzeige geladen";
 
-inline constexpr TextMemoryMessage fileNotReadable{
-    "Die Datei kann nicht gelesen werden !", errorTitle, MessageIcon::Critical};
-inline constexpr TextMemoryMessage notATextMemoryFile{
-    "Die Datei ist keine Textspeicherdatei !", errorTitle, MessageIcon::Critical};
-inline constexpr TextMemoryMessage fileTooLarge{
-    "Die Datei ist zu groß für einen Textspeicher !", errorTitle, MessageIcon::Critical};
-inline constexpr TextMemoryMessage fileNotWritten{
-    "Die Datei kann nicht geschrieben werden !", errorTitle, MessageIcon::Critical};
+inline const Message fileNotReadable{
+    "Die Datei kann nicht gelesen werden !", std::string(shared_texts::errorTitle), MessageIcon::Critical};
+inline const Message notATextMemoryFile{
+    "Die Datei ist keine Textspeicherdatei !", std::string(shared_texts::errorTitle), MessageIcon::Critical};
+inline const Message fileTooLarge{
+    "Die Datei ist zu groß für einen Textspeicher !", std::string(shared_texts::errorTitle), MessageIcon::Critical};
+inline const Message fileNotWritten{
+    "Die Datei kann nicht geschrieben werden !", std::string(shared_texts::errorTitle), MessageIcon::Critical};
 
 // Labels under the code buttons, named by code letter.
 namespace codeLabels {
@@ -68,6 +54,4 @@ inline constexpr std::string_view X = "Speicherkopplung";
 inline constexpr std::string_view Z = "Zeit einfügen";
 }  // namespace codeLabels
 
-}  // namespace texts
-
-}  // namespace lumivox
+}  // namespace lumivox::textmem_texts

@@ -53,7 +53,7 @@ KeyDecision decideKey(const EditorText& text, EditorSelection selection, Keystro
       break;
   }
   if (!typeable(key.character, context.firmwareVersion)) return refuse(start);
-  if (length == 0 && context.freeBytes <= 0) return {KeyEffect::Refuse, start, 0, texts::memoryFull};
+  if (length == 0 && context.freeBytes <= 0) return {KeyEffect::Refuse, start, 0, textmem_texts::memoryFull};
   return {KeyEffect::InsertPlain, start, length};
 }
 
@@ -80,7 +80,7 @@ PastedText pastedCharacters(std::u32string_view pasted, std::size_t replacedLeng
   for (const char32_t character : pasted) {
     if (!typeable(character, context.firmwareVersion)) continue;
     if (static_cast<std::int64_t>(result.characters.size()) == room) {
-      result.message = texts::memoryFull;
+      result.message = textmem_texts::memoryFull;
       break;
     }
     result.characters.push_back({character, CharKind::Plain});

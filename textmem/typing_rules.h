@@ -38,7 +38,7 @@ struct KeyDecision {
   KeyEffect effect;
   std::size_t from = 0;
   std::size_t count = 0;
-  std::optional<TextMemoryMessage> message = std::nullopt;  // to show with a refusal, when there is one
+  std::optional<Message> message = std::nullopt;  // to show with a refusal, when there is one
 
   friend bool operator==(const KeyDecision&, const KeyDecision&) = default;
 };
@@ -55,7 +55,7 @@ std::size_t applyKey(EditorText& text, const KeyDecision& decision, Keystroke ke
 // refuses, cut to the free space (with the memory-full message) when it would overfill the memory.
 struct PastedText {
   EditorText characters;
-  std::optional<TextMemoryMessage> message = std::nullopt;
+  std::optional<Message> message = std::nullopt;
 };
 PastedText pastedCharacters(std::u32string_view pasted, std::size_t replacedLength, TypingContext context);
 

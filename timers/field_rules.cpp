@@ -54,7 +54,7 @@ FieldLeave leaveTimerField(TimerField field, std::string_view text) {
   FieldLeave leave{std::string(text), std::nullopt, FocusAfterLeaving::AsMoved};
   if (field == TimerField::Weekday) return leave;
   if (isRefused(field, numericValue(text))) {
-    leave.message = TimerMessage{std::string(rangeOf(field).message), std::string(timer_texts::fieldErrorTitle),
+    leave.message = Message{std::string(rangeOf(field).message), std::string(timer_texts::fieldErrorTitle),
                                  MessageIcon::Critical};
     leave.text = "00";
     leave.focus = FocusAfterLeaving::BackToField;

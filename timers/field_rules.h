@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/message.h"
 #include "timers/timer_table.h"
 #include "timers/timer_texts.h"
 
@@ -28,7 +29,7 @@ enum class FocusAfterLeaving {
 
 struct FieldLeave {
   std::string text;                     // the field's text afterwards
-  std::optional<TimerMessage> message;  // shown (title "   Fehleingabe !") when the value was refused
+  std::optional<Message> message;  // shown (title "   Fehleingabe !") when the value was refused
   FocusAfterLeaving focus = FocusAfterLeaving::AsMoved;
 
   friend bool operator==(const FieldLeave&, const FieldLeave&) = default;

@@ -28,7 +28,7 @@ constexpr long long februaryDays = 29;
 constexpr long long shortMonthDays = 30;
 
 TimerCheck refused(std::string text, CheckFocus focus) {
-  return {false, TimerMessage{std::move(text), std::string(timer_texts::checkTitle), MessageIcon::Critical}, focus};
+  return {false, Message{std::move(text), std::string(timer_texts::checkTitle), MessageIcon::Critical}, focus};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/message.h"
 #include "timers/timer_table.h"
 #include "timers/timer_texts.h"
 
@@ -17,7 +18,7 @@ enum class CheckFocus {
 
 struct TimerCheck {
   bool valid = false;
-  std::optional<TimerMessage> message;  // title "unlogischer Bezug !"; the first rule that failed
+  std::optional<Message> message;  // title "unlogischer Bezug !"; the first rule that failed
   CheckFocus focus = CheckFocus::None;
 
   friend bool operator==(const TimerCheck&, const TimerCheck&) = default;

@@ -7,10 +7,10 @@
 
 #include "common/atomic_file.h"
 #include "common/file_read.h"
+#include "common/windows1252.h"
 #include "textmem/texts.h"
 #include "timers/numeric_value.h"
 #include "timers/weekday_choices.h"
-#include "timers/windows1252_text.h"
 
 namespace lumivox {
 
@@ -68,11 +68,7 @@ void readRow(std::string_view line, TimerEntry& entry) {
   entry.active = numericValue(items[0]) == 1 && weekdayCodeOf(entry.weekday).has_value();
 }
 
-TimerMessage fromTextMemoryMessage(const TextMemoryMessage& message) {
-  return {std::string(message.text), std::string(message.title), message.icon};
-}
-
-TimerMessage notATimerTable(std::string_view fileName) {
+Message notATimerTable(std::string_view fileName) {
   return {std::string(timer_texts::notATimerTablePrefix) + std::string(fileName) +
               std::string(timer_texts::notATimerTableSuffix),
           std::string(timer_texts::fileErrorTitle), MessageIcon::Critical};
@@ -102,7 +98,7 @@ Bytes timerTableFileBytes(const TimerTable& table) {
   return bytesOf(text);
 }
 
-std::optional<TimerMessage> parseTimerTableFile(std::span<const std::uint8_t> file, std::string_view fileName,
+std::optional<Message> parseTimerTableFile(std::span<const std::uint8_t> file, std::string_view fileName,
                                                 TimerTable& table) {
   const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
   const auto lines = linesOf(text);
@@ -117,7 +113,7 @@ std::optional<TimerMessage> parseTimerTableFile(std::span<const std::uint8_t> fi
   return std::nullopt;
 }
 
-std::optional<TimerMessage> openTimerTableFile(const std::filesystem::path& file, TimerTable& table) {
+std::optional<Message> openTimerTableFile(const std::filesystem::path& file, TimerTable& table) {
   const auto content = readFileUpTo(file, maxTimerFileBytes);
   switch (content.status) {
     case ReadStatus::Complete:
@@ -128,12 +124,12 @@ std::optional<TimerMessage> openTimerTableFile(const std::filesystem::path& file
     case ReadStatus::Unreadable:
       break;
   }
-  return fromTextMemoryMessage(texts::fileNotReadable);
+  return textmem_texts::fileNotReadable;
 }
 
-std::optional<TimerMessage> saveTimerTableFile(const std::filesystem::path& file, const TimerTable& table) {
+std::optional<Message> saveTimerTableFile(const std::filesystem::path& file, const TimerTable& table) {
   if (writeFileAtomically(file, timerTableFileBytes(table))) return std::nullopt;
-  return fromTextMemoryMessage(texts::fileNotWritten);
+  return textmem_texts::fileNotWritten;
 }
 
 }  // namespace lumivox

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/bytes.h"
+#include "common/message.h"
 #include "timers/timer_table.h"
 #include "timers/timer_texts.h"
 
@@ -26,12 +27,12 @@ Bytes timerTableFileBytes(const TimerTable& table);
 // its line (fields first, state last); lines and items the file lacks leave what they would set as it was.
 // Fields are not validated, except that a weekday which is none of the ten choices loads empty and its row
 // passive. Lines may also end with a bare CR or LF.
-std::optional<TimerMessage> parseTimerTableFile(std::span<const std::uint8_t> file, std::string_view fileName,
+std::optional<Message> parseTimerTableFile(std::span<const std::uint8_t> file, std::string_view fileName,
                                                 TimerTable& table);
 // Opens a timer table file over `table`; the table is unchanged when the message is returned: the file is no
 // timer table, larger than maxTimerFileBytes, missing or unreadable.
-std::optional<TimerMessage> openTimerTableFile(const std::filesystem::path& file, TimerTable& table);
+std::optional<Message> openTimerTableFile(const std::filesystem::path& file, TimerTable& table);
 // Creates or replaces the file atomically; the message when it could not be written (the old file is kept).
-std::optional<TimerMessage> saveTimerTableFile(const std::filesystem::path& file, const TimerTable& table);
+std::optional<Message> saveTimerTableFile(const std::filesystem::path& file, const TimerTable& table);
 
 }  // namespace lumivox

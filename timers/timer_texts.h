@@ -1,23 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "common/host.h"
-
-namespace lumivox {
-
-// A message box the caller shows; the timer logic never shows one itself. Texts are UTF-8, blanks included.
-struct TimerMessage {
-  std::string text;
-  std::string title;
-  MessageIcon icon = MessageIcon::Critical;
-
-  friend bool operator==(const TimerMessage&, const TimerMessage&) = default;
-};
+#include "common/shared_texts.h"
 
 // The German texts of the timer subsystem, each written once.
-namespace timer_texts {
+namespace lumivox::timer_texts {
 
 inline constexpr std::string_view rowLabelPrefix = "Timer";
 
@@ -48,11 +36,9 @@ inline constexpr std::string_view november = "November";
 inline constexpr std::string_view fileMagic = "Timerfeld";
 inline constexpr std::string_view notATimerTablePrefix = "Die Datei ";
 inline constexpr std::string_view notATimerTableSuffix = " ist keine Timertabelle ";
-inline constexpr std::string_view fileErrorTitle = "Fehler";
+inline constexpr std::string_view fileErrorTitle = shared_texts::plainErrorTitle;
 
 inline constexpr std::string_view clearAllQuestion = "Sollen wirklich alle Timer gelöscht werden ";
 inline constexpr std::string_view clearAllTitle = "";
 
-}  // namespace timer_texts
-
-}  // namespace lumivox
+}  // namespace lumivox::timer_texts

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/message.h"
 #include "link/display_link.h"
 #include "timers/timer_table.h"
 #include "timers/timer_texts.h"
@@ -44,7 +45,7 @@ TimerTransferResult fetchTimerTable(DisplayLink& link, const std::filesystem::pa
 // What a timer transfer through a timer table file came to: the file's message when it was refused or could
 // not be written, otherwise the result of the exchange.
 struct TimerFileTransfer {
-  std::optional<TimerMessage> fileMessage;
+  std::optional<Message> fileMessage;
   std::optional<TimerTransferResult> transfer;  // none when the file was refused before any exchange
 
   friend bool operator==(const TimerFileTransfer&, const TimerFileTransfer&) = default;

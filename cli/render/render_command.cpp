@@ -4,7 +4,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "cli/display_commands.h"
+#include "cli/exit_codes.h"
 #include "cli/render/render_run.h"
 
 namespace lumivox {

@@ -8,12 +8,13 @@
 
 #include "app/data_files.h"
 #include "cli/console_host.h"
-#include "cli/display_commands.h"
+#include "cli/exit_codes.h"
 #include "cli/render/frame_recorder.h"
 #include "cli/render/gif_animation.h"
 #include "cli/render/png_frames.h"
 #include "cli/render/render_command.h"
 #include "cli/render/simulated_time_host.h"
+#include "common/data_file_names.h"
 #include "sim/display_size.h"
 #include "sim/glyph_file.h"
 #include "sim/simulation.h"
@@ -57,9 +58,9 @@ std::optional<Failure> loadGlyphFiles(SimCanvas& canvas, const RenderOptions& op
   // The data directory's font first; a data directory the program has not set up yet still has the one
   // shipped beside the program.
   auto font =
-      firstReadable({directories.dataDir / DataFiles::fontFileName, directories.programDir / DataFiles::fontFileName});
+      firstReadable({directories.dataDir / file_names::font, directories.programDir / file_names::font});
   if (!font) {
-    return Failure{ExitUsage, std::string("Der Zeichensatz ") + DataFiles::fontFileName +
+    return Failure{ExitUsage, std::string("Der Zeichensatz ") + file_names::font +
                                   " fehlt im Datenverzeichnis " + directories.dataDir.string()};
   }
   canvas.fontFile = GlyphFile(std::move(*font), characterSetLayout);
@@ -71,9 +72,9 @@ std::optional<Failure> loadGlyphFiles(SimCanvas& canvas, const RenderOptions& op
       return Failure{ExitUsage, "Der Grafiksatz " + options.graphicsFile->string() + " kann nicht gelesen werden"};
   } else {
     // The active set; before the program's first start, the reference set it would be made from.
-    graphics = firstReadable({directories.dataDir / DataFiles::activeGraphicFileName,
-                              directories.dataDir / DataFiles::referenceGraphicFileName,
-                              directories.programDir / DataFiles::referenceGraphicFileName});
+    graphics = firstReadable({directories.dataDir / file_names::activeGraphicSet,
+                              directories.dataDir / file_names::referenceGraphicSet,
+                              directories.programDir / file_names::referenceGraphicSet});
     if (!graphics) {
       err << "lumivox-cli render: kein Grafiksatz gefunden, Grafikzeichen bleiben leer\n";
       graphics = Bytes{};
@@ -82,8 +83,8 @@ std::optional<Failure> loadGlyphFiles(SimCanvas& canvas, const RenderOptions& op
   canvas.graphicFile = GlyphFile(std::move(*graphics), graphicSetLayout);
 
   // The effect star's frames live in the reference graphic set.
-  canvas.referenceGraphicFile = GlyphFile(firstReadable({directories.dataDir / DataFiles::referenceGraphicFileName,
-                                                    directories.programDir / DataFiles::referenceGraphicFileName})
+  canvas.referenceGraphicFile = GlyphFile(firstReadable({directories.dataDir / file_names::referenceGraphicSet,
+                                                    directories.programDir / file_names::referenceGraphicSet})
                                          .value_or(Bytes{}),
                                      graphicSetLayout);
   return std::nullopt;

@@ -2,7 +2,7 @@
 // lines spaced the way the program spaces them (one dark column after each letter, none after a graphic).
 //   lumivox-specimen <VE2004_2.DFN> <orig_gs.dgs> <output.png>
 
-#include "cp1252.h"
+#include "common/windows1252.h"
 #include "led_image.h"
 #include "shipped_files.h"
 
@@ -153,7 +153,7 @@ std::vector<Sample> samples() {
     };
     std::vector<Sample> result;
     for (const auto& [text, factor] : utf8) {
-        result.push_back({toCp1252(text), factor});
+        result.push_back({lumivox::windows1252FromUtf8(text), factor});
     }
     // The display's own positions of the German letters, "§" and "€": they must look like the lines above.
     result.push_back({"Display bytes: [\\]{|}~\x7F\x89", 1});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumivox {
@@ -19,31 +20,31 @@ TEST(SettingsFile, ShortFilesAreZeroedAndLongOnesKept) {
   for (const auto& c : cases) {
     TempDir dir("ini");
     const std::string original(c.size, 'x');
-    writeAll(dir / "VA2000.ini", original);
-    SettingsFile file(dir / "VA2000.ini");
+    writeAll(dir / file_names::settings, original);
+    SettingsFile file(dir / file_names::settings);
     ASSERT_TRUE(file.open());
-    EXPECT_EQ(readAll(dir / "VA2000.ini"), c.kept ? original : std::string(80, '\0')) << c.size;
+    EXPECT_EQ(readAll(dir / file_names::settings), c.kept ? original : std::string(80, '\0')) << c.size;
   }
 }
 
 TEST(SettingsFile, MissingFileIsCreatedWithZeroRecords) {
   TempDir dir("ini");
-  SettingsFile file(dir / "VA2000.ini");
+  SettingsFile file(dir / file_names::settings);
   ASSERT_TRUE(file.open());
-  EXPECT_EQ(readAll(dir / "VA2000.ini"), std::string(80, '\0'));
+  EXPECT_EQ(readAll(dir / file_names::settings), std::string(80, '\0'));
   EXPECT_EQ(file.storedPortText(), "1 ");
 }
 
 TEST(SettingsFile, RecordsAreLittleEndianAndTextsKeepTheRest) {
   TempDir dir("ini");
-  SettingsFile file(dir / "VA2000.ini");
+  SettingsFile file(dir / file_names::settings);
   file.open();
   file.writeNumber(14, -2);
   file.writeNumber(11, 0x01020304);
   EXPECT_EQ(file.readNumber(14), -2);
   file.writeText(SettingsFile::portRecord, "12", 2);
   file.writeMarker();
-  const std::string bytes = readAll(dir / "VA2000.ini");
+  const std::string bytes = readAll(dir / file_names::settings);
   EXPECT_EQ(bytes.substr(40, 4), std::string("\x04\x03\x02\x01", 4));
   EXPECT_EQ(bytes.substr(24, 4), std::string("12\0\0", 4));
   EXPECT_EQ(bytes.substr(36, 4), "sp. ");
@@ -65,8 +66,8 @@ TEST(SettingsFile, StoredPortCheck) {
     TempDir dir("ini");
     std::string content(80, '\0');
     content.replace(24, 4, c.record);
-    writeAll(dir / "VA2000.ini", content);
-    SettingsFile file(dir / "VA2000.ini");
+    writeAll(dir / file_names::settings, content);
+    SettingsFile file(dir / file_names::settings);
     file.open();
     EXPECT_EQ(file.storedPortText(), c.port);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumivox {
@@ -18,9 +19,9 @@ TEST(StartSequence, FirstStartInAnEmptyDirectory) {
   start.begin();
   start.finish();
 
-  EXPECT_EQ(readAll(data / "VA2000.ini").size(), 80u);
+  EXPECT_EQ(readAll(data / file_names::settings).size(), 80u);
   EXPECT_EQ(start.settings.portText, "1 ");
-  for (const char* name : {"VE2004_2.DFN", "VA2000.DGR", "orig_gs.dgs", "VA2000.TSP"}) {
+  for (const char* name : {file_names::font, file_names::activeGraphicSet, file_names::referenceGraphicSet, file_names::textMemory}) {
     EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
     EXPECT_EQ(std::filesystem::file_size(data / name), 0u) << name;
   }
@@ -30,32 +31,32 @@ TEST(StartSequence, FirstStartInAnEmptyDirectory) {
 TEST(StartSequence, ShippedFilesAreCopiedOnlyWhenMissing) {
   TempDir shipped("shipped");
   TempDir data("data");
-  writeAll(shipped / "VE2004_2.DFN", "font");
-  writeAll(shipped / "orig_gs.dgs", "graphics");
-  writeAll(data / "VE2004_2.DFN", "own font");
+  writeAll(shipped / file_names::font, "font");
+  writeAll(shipped / file_names::referenceGraphicSet, "graphics");
+  writeAll(data / file_names::font, "own font");
   StartSequence start(data.path(), {shipped.path()});
   start.begin();
   start.finish();
-  EXPECT_EQ(readAll(data / "VE2004_2.DFN"), "own font");
-  EXPECT_EQ(readAll(data / "orig_gs.dgs"), "graphics");
-  EXPECT_EQ(start.missingShippedFiles, std::vector<std::string>{"Va2000.html"});
+  EXPECT_EQ(readAll(data / file_names::font), "own font");
+  EXPECT_EQ(readAll(data / file_names::referenceGraphicSet), "graphics");
+  EXPECT_EQ(start.missingShippedFiles, std::vector<std::string>{file_names::help});
 }
 
 TEST(StartSequence, ReferenceGraphicsAreLaidOverTheActiveSet) {
   TempDir data("data");
-  writeAll(data / "orig_gs.dgs", "REFERENCE");
-  writeAll(data / "VA2000.DGR", "edited in the last run, longer");
+  writeAll(data / file_names::referenceGraphicSet, "REFERENCE");
+  writeAll(data / file_names::activeGraphicSet, "edited in the last run, longer");
   StartSequence start(data.path(), {});
   start.begin();
   start.finish();
-  EXPECT_EQ(readAll(data / "VA2000.DGR"), "REFERENCE the last run, longer");
+  EXPECT_EQ(readAll(data / file_names::activeGraphicSet), "REFERENCE the last run, longer");
 }
 
 TEST(StartSequence, DefaultsAndStoredPort) {
   TempDir data("data");
   std::string ini(80, '\0');
   ini.replace(24, 2, "12");
-  writeAll(data / "VA2000.ini", ini);
+  writeAll(data / file_names::settings, ini);
   StartSequence start(data.path(), {});
   start.settings.serviceUnlocked = true;
   start.settings.baudText = "38400";
@@ -67,7 +68,7 @@ TEST(StartSequence, DefaultsAndStoredPort) {
   start.finish();
   EXPECT_EQ(start.settings.portText, "12");
   EXPECT_EQ(start.settings.simColumns, 95);
-  EXPECT_EQ(readAll(data / "VA2000.ini").substr(36, 4), "sp. ");
+  EXPECT_EQ(readAll(data / file_names::settings).substr(36, 4), "sp. ");
 }
 
 TEST(ProgramSettings, LineSettingsOfThePortWindowsChoices) {

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/data_file_names.h"
 #include "pty_client.h"
 
 extern char** environ;
@@ -117,7 +118,7 @@ TEST_F(EmuTool, ServesOnItsDeviceLinkAndPortMapUntilTerminated) {
   const std::string device = emu.firstLine();
   ASSERT_EQ(device.rfind("/dev/", 0), 0u) << device;
   EXPECT_EQ(std::filesystem::read_symlink(link), device);
-  EXPECT_NE(text(dir_ / "ports.map").find("COM7=" + std::filesystem::absolute(link).string()), std::string::npos)
+  EXPECT_NE(text(dir_ / file_names::portMap).find("COM7=" + std::filesystem::absolute(link).string()), std::string::npos)
       << "the map names the link, which goes away with the emulator";
 
   {
@@ -128,7 +129,7 @@ TEST_F(EmuTool, ServesOnItsDeviceLinkAndPortMapUntilTerminated) {
   }
   EXPECT_EQ(emu.stop(SIGTERM), 0);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "ports.map")) << "the map it created is gone with it";
+  EXPECT_FALSE(std::filesystem::exists(dir_ / file_names::portMap)) << "the map it created is gone with it";
 }
 
 TEST_F(EmuTool, KeepsItsMemoryFileAfterEveryChange) {

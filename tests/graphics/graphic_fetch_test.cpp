@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/graphic_set_fetch.h"
+#include "common/data_file_names.h"
 #include "graphics/graphic_send.h"
 #include "graphics/graphic_set_file.h"
 #include "tests/graphics/graphics_fixture.h"
@@ -40,8 +41,8 @@ TEST(GraphicFetch, SendThenFetchGivesBackWhatWasSent) {
   RecordingView view;
   ASSERT_TRUE(fetchGraphics(s.display.link, files, view));
 
-  EXPECT_EQ(files.graphicFile(), s.file("Grafik.dgr"));
-  EXPECT_EQ(readBytes(s.file("Grafik.dgr")), edited);
+  EXPECT_EQ(files.graphicFile(), s.file(file_names::fetchedGraphicSet));
+  EXPECT_EQ(readBytes(s.file(file_names::fetchedGraphicSet)), edited);
   EXPECT_EQ(readGraphicSetFile(files.graphicFile()), GraphicSet::fromBytes(set));
   EXPECT_EQ(readBytes(files.imageFile()), s.display.sign.image());
   EXPECT_TRUE(s.display.link.imageFetched);
@@ -70,7 +71,7 @@ TEST(GraphicFetch, TheDisplayIsReadOnlyWhileNoImageWasFetched) {
   EXPECT_EQ(s.display.host.nowMicros, before) << "no exchange with the display";
   EXPECT_EQ(s.display.errorBoxes(), 0u);
   EXPECT_TRUE(second.captions.empty());
-  EXPECT_EQ(readBytes(s.file("Grafik.dgr")), graphicFileBytes(graphicAreaOf(firstImage)));
+  EXPECT_EQ(readBytes(s.file(file_names::fetchedGraphicSet)), graphicFileBytes(graphicAreaOf(firstImage)));
 }
 
 TEST(GraphicFetch, TheSetIsLaidOverTheReferenceAndTheTargetKeepsItsFurtherBytes) {
@@ -101,15 +102,15 @@ TEST(GraphicFetch, TheSetIsLaidOverTheReferenceAndTheTargetKeepsItsFurtherBytes)
     TempDir dir;
     Bytes image(7424, 0x0D);
     std::copy(set.begin(), set.end(), image.begin() + 6912);
-    writeBytes(dir.path() / "anzeige.dat", image);
-    if (c.reference) writeBytes(dir.path() / "orig_gs.dgs", *c.reference);
-    if (c.target) writeBytes(dir.path() / "Grafik.dgr", *c.target);
+    writeBytes(dir.path() / file_names::memoryImage, image);
+    if (c.reference) writeBytes(dir.path() / file_names::referenceGraphicSet, *c.reference);
+    if (c.target) writeBytes(dir.path() / file_names::fetchedGraphicSet, *c.target);
     f.link.imageFetched = true;
 
     RecordingView view;
-    ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / "anzeige.dat", dir.path() / "orig_gs.dgs",
-                                  dir.path() / "Grafik.dgr", view));
-    EXPECT_EQ(readBytes(dir.path() / "Grafik.dgr"), c.expected);
+    ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / file_names::memoryImage, dir.path() / file_names::referenceGraphicSet,
+                                  dir.path() / file_names::fetchedGraphicSet, view));
+    EXPECT_EQ(readBytes(dir.path() / file_names::fetchedGraphicSet), c.expected);
     EXPECT_TRUE(f.port.writes.empty());
     EXPECT_TRUE(f.host.messages.empty());
   }
@@ -121,15 +122,15 @@ TEST(GraphicFetch, AnImageFileOfAnyLengthGivesWhatItHolds) {
     LinkFixture f;
     TempDir dir;
     const Bytes image = numbered(length, 8);
-    writeBytes(dir.path() / "anzeige.dat", image);
+    writeBytes(dir.path() / file_names::memoryImage, image);
     Bytes expected(256, 0);
     for (std::size_t i = 0; i < 256 && 6912 + i < length; ++i) expected[i] = image[6912 + i];
     f.link.imageFetched = true;
 
     RecordingView view;
-    ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / "anzeige.dat", dir.path() / "orig_gs.dgs",
-                                  dir.path() / "Grafik.dgr", view));
-    EXPECT_EQ(readBytes(dir.path() / "Grafik.dgr"), graphicFileBytes(expected));
+    ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / file_names::memoryImage, dir.path() / file_names::referenceGraphicSet,
+                                  dir.path() / file_names::fetchedGraphicSet, view));
+    EXPECT_EQ(readBytes(dir.path() / file_names::fetchedGraphicSet), graphicFileBytes(expected));
   }
 }
 
@@ -151,7 +152,7 @@ TEST(GraphicFetch, AFailedReadChangesNoFileAndKeepsTheActiveSet) {
     DataFiles files = s.dataFiles();
     writeBytes(files.imageFile(), numbered(7424, 1));
     writeBytes(files.referenceGraphicFile(), shippedReference());
-    if (c.targetExists) writeBytes(s.file("Grafik.dgr"), numbered(300, 2));
+    if (c.targetExists) writeBytes(s.file(file_names::fetchedGraphicSet), numbered(300, 2));
     s.display.sign.injectFault(c.fault);
     RecordingView view;
 
@@ -159,12 +160,12 @@ TEST(GraphicFetch, AFailedReadChangesNoFileAndKeepsTheActiveSet) {
     EXPECT_EQ(s.display.errorBoxes(), 1u);
     EXPECT_EQ(s.display.host.messages.size(), 1u);
     EXPECT_EQ(readBytes(files.imageFile()), numbered(7424, 1));
-    EXPECT_EQ(std::filesystem::exists(s.file("Grafik.dgr")), c.targetExists);
+    EXPECT_EQ(std::filesystem::exists(s.file(file_names::fetchedGraphicSet)), c.targetExists);
     if (c.targetExists) {
-      EXPECT_EQ(readBytes(s.file("Grafik.dgr")), numbered(300, 2));
+      EXPECT_EQ(readBytes(s.file(file_names::fetchedGraphicSet)), numbered(300, 2));
     }
     EXPECT_FALSE(s.display.link.imageFetched);
-    EXPECT_EQ(files.graphicFile(), s.file("VA2000.DGR"));
+    EXPECT_EQ(files.graphicFile(), s.file(file_names::activeGraphicSet));
     EXPECT_EQ(view.captions.size(), 1u);
     EXPECT_EQ(view.hidden, 1);
   }
@@ -178,15 +179,15 @@ TEST(GraphicFetch, UnusableFilesAreReportedBeforeTheDisplayIsRead) {
     std::string message;
   } cases[] = {
       {"reference is a folder",
-       [](const TempDir& d) { std::filesystem::create_directory(d.path() / "orig_gs.dgs"); }, false,
+       [](const TempDir& d) { std::filesystem::create_directory(d.path() / file_names::referenceGraphicSet); }, false,
        "Die Datei orig_gs.dgs kann nicht gelesen werden !"},
       {"reference far too large",
-       [](const TempDir& d) { writeBytes(d.path() / "orig_gs.dgs", Bytes(maxGraphicFileBytes + 1, 0xFF)); }, false,
+       [](const TempDir& d) { writeBytes(d.path() / file_names::referenceGraphicSet, Bytes(maxGraphicFileBytes + 1, 0xFF)); }, false,
        "Die Datei orig_gs.dgs ist zu groß für einen Grafiksatz !"},
       {"target is a folder",
-       [](const TempDir& d) { std::filesystem::create_directory(d.path() / "Grafik.dgr"); }, false,
+       [](const TempDir& d) { std::filesystem::create_directory(d.path() / file_names::fetchedGraphicSet); }, false,
        "Die Datei Grafik.dgr kann nicht gelesen werden !"},
-      {"image of this run has gone", [](const TempDir& d) { std::filesystem::remove(d.path() / "anzeige.dat"); },
+      {"image of this run has gone", [](const TempDir& d) { std::filesystem::remove(d.path() / file_names::memoryImage); },
        true, "Die Datei anzeige.dat kann nicht gelesen werden !"},
   };
   for (const auto& c : cases) {
@@ -205,7 +206,7 @@ TEST(GraphicFetch, UnusableFilesAreReportedBeforeTheDisplayIsRead) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, c.message);
     EXPECT_EQ(f.host.messages[0].title, " F e h l e r !");
-    EXPECT_EQ(files.graphicName, "VA2000.DGR");
+    EXPECT_EQ(files.graphicName, file_names::activeGraphicSet);
   }
 }
 
@@ -214,10 +215,10 @@ TEST(GraphicFetch, ATargetThatCannotBeWrittenIsReportedAndTheReadImageKept) {
   s.loadSignImage(numbered(7424, 6));
   const auto target = s.file("no such folder") / "mine.dgr";
   RecordingView view;
-  EXPECT_FALSE(fetchGraphicsInto(s.display.link, s.file("anzeige.dat"), s.file("orig_gs.dgs"), target, view));
+  EXPECT_FALSE(fetchGraphicsInto(s.display.link, s.file(file_names::memoryImage), s.file(file_names::referenceGraphicSet), target, view));
   ASSERT_EQ(s.display.host.messages.size(), 1u);
   EXPECT_EQ(s.display.host.messages[0].text, "Die Datei mine.dgr kann nicht geschrieben werden !");
-  EXPECT_EQ(readBytes(s.file("anzeige.dat")), numbered(7424, 6));
+  EXPECT_EQ(readBytes(s.file(file_names::memoryImage)), numbered(7424, 6));
   EXPECT_TRUE(s.display.link.imageFetched);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data_file_names.h"
 #include "tests/graphics/graphics_fixture.h"
 #include "tests/link/link_fixture.h"
 
@@ -32,8 +33,8 @@ class GraphicSend : public ::testing::Test {
 
   LinkFixture f_;
   TempDir dir_;
-  std::filesystem::path graphicFile_ = dir_.path() / "VA2000.DGR";
-  std::filesystem::path imageFile_ = dir_.path() / "anzeige.dat";
+  std::filesystem::path graphicFile_ = dir_.path() / file_names::activeGraphicSet;
+  std::filesystem::path imageFile_ = dir_.path() / file_names::memoryImage;
 };
 
 TEST_F(GraphicSend, AllDarkSetGoesOutWithItsHeaderAndSumByte) {
@@ -172,7 +173,7 @@ TEST_F(GraphicSend, TheBlockEchoIsAwaitedForTenTicks) {
 
 TEST_F(GraphicSend, AnImageFileThatCannotBeWrittenIsReportedAfterTheTransfer) {
   writeBytes(graphicFile_, graphicFileBytes(numbered(256)));
-  const auto unwritable = dir_.path() / "no such folder" / "anzeige.dat";
+  const auto unwritable = dir_.path() / "no such folder" / file_names::memoryImage;
   EXPECT_EQ(sendGraphics(f_.link, graphicFile_, unwritable), GraphicSendResult::SentImageNotSaved);
   ASSERT_EQ(f_.host.messages.size(), 2u);
   EXPECT_EQ(f_.host.messages[0].text, SentText);
@@ -183,12 +184,12 @@ TEST_F(GraphicSend, AnImageFileThatCannotBeWrittenIsReportedAfterTheTransfer) {
 TEST(GraphicSendToEmulator, TheSignStoresTheSetAndTheImageFileFollows) {
   SignAndDataDir s;
   const Bytes set = numbered(256, 99);
-  writeBytes(s.file("VA2000.DGR"), graphicFileBytes(set));
-  writeBytes(s.file("anzeige.dat"), Bytes(7424, 0x0D));
+  writeBytes(s.file(file_names::activeGraphicSet), graphicFileBytes(set));
+  writeBytes(s.file(file_names::memoryImage), Bytes(7424, 0x0D));
 
-  EXPECT_EQ(sendGraphics(s.display.link, s.file("VA2000.DGR"), s.file("anzeige.dat")), GraphicSendResult::Sent);
+  EXPECT_EQ(sendGraphics(s.display.link, s.file(file_names::activeGraphicSet), s.file(file_names::memoryImage)), GraphicSendResult::Sent);
   EXPECT_EQ(s.signGraphicArea(), set);
-  const Bytes image = readBytes(s.file("anzeige.dat"));
+  const Bytes image = readBytes(s.file(file_names::memoryImage));
   EXPECT_EQ(Bytes(image.begin() + 6912, image.begin() + 7168), set);
   EXPECT_EQ(s.display.errorBoxes(), 0u);
 }
@@ -207,16 +208,16 @@ TEST(GraphicSendToEmulator, AFailedSendChangesNoFileAndNothingOnTheSign) {
     SCOPED_TRACE(c.name);
     SignAndDataDir s;
     const Bytes file = graphicFileBytes(numbered(256, 5), numbered(104, 6));
-    writeBytes(s.file("VA2000.DGR"), file);
-    writeBytes(s.file("anzeige.dat"), numbered(7424, 7));
+    writeBytes(s.file(file_names::activeGraphicSet), file);
+    writeBytes(s.file(file_names::memoryImage), numbered(7424, 7));
     const Bytes signBefore = s.display.sign.image();
     s.display.sign.injectFault(c.fault);
 
-    EXPECT_EQ(sendGraphics(s.display.link, s.file("VA2000.DGR"), s.file("anzeige.dat")), GraphicSendResult::NotSent);
+    EXPECT_EQ(sendGraphics(s.display.link, s.file(file_names::activeGraphicSet), s.file(file_names::memoryImage)), GraphicSendResult::NotSent);
     EXPECT_EQ(s.display.errorBoxes(), 1u);
     EXPECT_EQ(s.display.host.countMessages(SentText), 0u);
-    EXPECT_EQ(readBytes(s.file("VA2000.DGR")), file);
-    EXPECT_EQ(readBytes(s.file("anzeige.dat")), numbered(7424, 7));
+    EXPECT_EQ(readBytes(s.file(file_names::activeGraphicSet)), file);
+    EXPECT_EQ(readBytes(s.file(file_names::memoryImage)), numbered(7424, 7));
     EXPECT_EQ(s.display.sign.image(), signBefore);
     EXPECT_FALSE(s.display.host.busyPointer);
   }

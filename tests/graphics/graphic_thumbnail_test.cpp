@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_file_names.h"
 #include "graphics/graphic_set_file.h"
 #include "tests/graphics/graphics_fixture.h"
 
@@ -43,8 +44,8 @@ TEST(GraphicThumbnail, RowByte81OfCharacterThreeLightsBothOuterSquaresOfTheTopRo
   TempDir dir;
   Bytes file(364, 0);
   file[5 + 8 * 3 + 0] = 0x81;
-  writeBytes(dir.path() / "VA2000.DGR", file);
-  const auto set = readGraphicSetFile(dir.path() / "VA2000.DGR");
+  writeBytes(dir.path() / file_names::activeGraphicSet, file);
+  const auto set = readGraphicSetFile(dir.path() / file_names::activeGraphicSet);
   ASSERT_TRUE(set.has_value());
   const auto thumbnails = thumbnailsOf(*set);
 

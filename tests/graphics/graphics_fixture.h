@@ -8,8 +8,8 @@
 
 #include "app/data_files.h"
 #include "common/bytes.h"
-#include "link/transfer_view.h"
 #include "tests/support/emulated_sign.h"
+#include "tests/support/recording_view.h"
 #include "tests/textmem/test_support.h"
 
 namespace lumivox::testing {
@@ -30,18 +30,6 @@ inline Bytes graphicFileBytes(const Bytes& set, const Bytes& tail = {}) {
   file.insert(file.end(), tail.begin(), tail.end());
   return file;
 }
-
-// Records what a transfer shows.
-struct RecordingView : TransferView {
-  void showProgressPanel(std::string_view caption) override { captions.emplace_back(caption); }
-  void drawProgress(const ProgressSegment&, std::size_t done, std::size_t) override { progress.push_back(done); }
-  void hideProgressPanel() override { ++hidden; }
-  int barWidth() const override { return 260; }
-
-  std::vector<std::string> captions;
-  std::vector<std::size_t> progress;
-  int hidden = 0;
-};
 
 // The emulated sign with a program directory beside it.
 struct SignAndDataDir {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/display_search_run.h"
+#include "common/data_file_names.h"
 #include "tests/link/link_fixture.h"
 
 namespace lumivox {
@@ -56,7 +57,7 @@ struct SearchFixture {
   DisplayLink link{port, host};
   ProgramSettings settings;
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("search-" + std::to_string(::getpid()));
-  SettingsFile settingsFile{dir / SettingsFile::fileName};
+  SettingsFile settingsFile{dir / file_names::settings};
 
   SearchFixture() {
     std::filesystem::create_directories(dir);

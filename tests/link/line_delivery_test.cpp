@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/data_file_names.h"
 #include "link/delivery_delay.h"
 #include "link/display_link.h"
 #include "tests/support/temp_dir.h"
@@ -120,7 +121,7 @@ TEST_P(ReadOverALine, SucceedsWithinTheLimitsAndKeepsTheImageFileOtherwise) {
   EmulatedSign s(config);
   s.link.setDeliveryDelay(c.operatorDelay);
   TempDir dir("read-over-line");
-  const auto imageFile = dir / "anzeige.dat";
+  const auto imageFile = dir / file_names::memoryImage;
   testing::writeAll(imageFile, "the timers of the last good read");
 
   const auto fetched = s.link.fetchDisplayImage(imageFile);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumivox {
@@ -39,7 +40,7 @@ TEST(PortMap, DefaultsWithoutAFileAndEnteringKeepsTheOtherLines) {
   EXPECT_EQ(PortMap::load(dir.path()).device(5), "/dev/ttyUSB0");
   EXPECT_EQ(PortMap::load(dir.path()).device(13), "/dev/ttyACM0");
 
-  testing::writeAll(dir / "ports.map", "COM2=/dev/two\r\r\nunsinn\nCOM9=/dev/nine \n");
+  testing::writeAll(dir / file_names::portMap, "COM2=/dev/two\r\r\nunsinn\nCOM9=/dev/nine \n");
   ASSERT_TRUE(PortMap::enter(dir.path(), 4, "/dev/pts/7").has_value());
   const PortMap map = PortMap::load(dir.path());
   EXPECT_EQ(map.device(2), "/dev/two");
@@ -67,15 +68,15 @@ TEST(PortMap, WithdrawingPutsBackWhatTheEntryReplaced) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir("portmap-withdraw");
-    if (c.before) testing::writeAll(dir / "ports.map", *c.before);
+    if (c.before) testing::writeAll(dir / file_names::portMap, *c.before);
     const auto entry = PortMap::enter(dir.path(), 4, "/dev/pts/7");
     ASSERT_TRUE(entry.has_value());
-    if (c.meanwhile) testing::writeAll(dir / "ports.map", *c.meanwhile);
+    if (c.meanwhile) testing::writeAll(dir / file_names::portMap, *c.meanwhile);
     ASSERT_TRUE(PortMap::withdraw(*entry));
-    const bool exists = std::filesystem::exists(dir / "ports.map");
+    const bool exists = std::filesystem::exists(dir / file_names::portMap);
     ASSERT_EQ(exists, c.after.has_value());
     if (exists) {
-      EXPECT_EQ(testing::readAll(dir / "ports.map"), *c.after);
+      EXPECT_EQ(testing::readAll(dir / file_names::portMap), *c.after);
     }
   }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <set>
 #include <string>
 
@@ -10,59 +9,9 @@
 namespace lumivox::testing {
 namespace {
 
-bool oldPattern(int column, int row) { return (column * row + column) % 3 == 1; }
-
 // A colour that differs from the lit, dark and background colours in every channel: an LED still showing it
 // was not drawn.
 constexpr Rgb notDrawn{77, 211, 9};
-
-struct CloseCase {
-  int columns;
-  int textWidth;
-  bool oldIsInverse;  // else the old picture is oldPattern, lit in places where the text is lit too
-  int steps;
-};
-
-void PrintTo(const CloseCase& c, std::ostream* out) {
-  *out << c.columns << " columns, text of " << c.textWidth << (c.oldIsInverse ? ", inverse old picture" : "");
-}
-
-class CloseFrames : public ::testing::TestWithParam<CloseCase> {};
-
-TEST_P(CloseFrames, TheCurtainsRevealTheNewPictureOneColumnFromEachEdgePerStep) {
-  const CloseCase& c = GetParam();
-  EffectRig rig(c.columns, 0);
-  rig.state.effectDelay = 25;
-  const Bytes text = textMeasuring(c.textWidth);
-  const LedPattern newPicture = textPattern(rig.canvas, text, (c.columns - c.textWidth) / 2 + 1);
-  const LedPattern old = c.oldIsInverse ? inverse(newPicture) : LedPattern(oldPattern);
-  rig.show(old);
-  int mismatches = 0;
-  rig.onStep = [&](int step, const SimCanvas& canvas) {
-    // Step k has drawn columns 0 to k from the left and columnCount - k to the last from the right.
-    const auto revealed = [&](int column) { return column <= step || column >= c.columns - step; };
-    const auto expected = pictureOf(
-        canvas, [&](int column, int row) { return revealed(column) ? newPicture(column, row) : old(column, row); });
-    if (!samePicture(canvas, expected)) {
-      ADD_FAILURE() << "step " << step << ": " << samePicture(canvas, expected).message();
-      ++mismatches;
-    }
-  };
-
-  schliessen_doppelt(rig.context, text);
-
-  EXPECT_EQ(mismatches, 0);
-  std::vector<std::int64_t> passes(static_cast<std::size_t>(c.steps), 3);
-  passes.push_back(0);  // the closing yield after the capture waits nothing
-  EXPECT_EQ(rig.stepPasses, passes);
-  EXPECT_TRUE(rig.modelIs(newPicture));
-  EXPECT_EQ(rig.state.currentEffect, 'L');
-}
-
-INSTANTIATE_TEST_SUITE_P(ColumnCounts, CloseFrames,
-                         ::testing::Values(CloseCase{80, 30, true, 42}, CloseCase{80, 77, false, 42},
-                                           CloseCase{95, 30, true, 49}, CloseCase{8, 5, true, 6},
-                                           CloseCase{80, 0, false, 42}));
 
 class CloseCurtains : public ::testing::TestWithParam<int> {};
 

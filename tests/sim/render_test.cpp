@@ -5,11 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/exit_codes.h"
 #include "cli/render/gif_animation.h"
 #include "cli/render/png_frames.h"
 #include "cli/render/render_command.h"
 #include "cli/render/render_run.h"
 #include "common/atomic_file.h"
+#include "common/data_file_names.h"
 #include "sim/glyph_file.h"
 #include "sim/sim_canvas.h"
 #include "textmem/text_files.h"
@@ -96,8 +98,8 @@ class Render : public ::testing::Test {
     dir = scratchDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
     dataDir = dir / "data";
     std::filesystem::create_directories(dataDir);
-    std::filesystem::copy_file(LUMIVOX_CHARSET_FILE, dataDir / "VE2004_2.DFN");
-    std::filesystem::copy_file(LUMIVOX_GRAPHIC_SET_FILE, dataDir / "VA2000.DGR");
+    std::filesystem::copy_file(LUMIVOX_CHARSET_FILE, dataDir / file_names::font);
+    std::filesystem::copy_file(LUMIVOX_GRAPHIC_SET_FILE, dataDir / file_names::activeGraphicSet);
     options.textFile = dir / "texte.tsp";
     options.wallStartMicros = 1'192'543'509'000'000;  // a fixed moment, so date and time fields repeat
   }
@@ -230,7 +232,7 @@ TEST_F(Render, FileAndRunErrorsHaveTheirOwnExitCodes) {
   EXPECT_NE(err.str().find("Der Grafiksatz"), std::string::npos);
   options.graphicsFile.reset();
 
-  std::filesystem::remove(dataDir / "VE2004_2.DFN");
+  std::filesystem::remove(dataDir / file_names::font);
   EXPECT_EQ(render(), 2);
   EXPECT_NE(err.str().find("Der Zeichensatz VE2004_2.DFN fehlt"), std::string::npos);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include "common/windows1252.h"
+
 namespace lumivox {
 namespace {
 

@@ -37,7 +37,7 @@ TEST(InsertCode, CursorPastTheEndAppends) {
 TEST(InsertCode, RefusalLeavesTextAndCursorAlone) {
   auto text = editorText(U"ab", "pp");
   const auto result = insertCode(text, 1, {U'X', 7}, context(7));
-  EXPECT_EQ(result.refusal, texts::implausibleSlotReference);
+  EXPECT_EQ(result.refusal, textmem_texts::implausibleSlotReference);
   EXPECT_EQ(result.cursor, 1u);
   EXPECT_EQ(charactersOf(text), U"ab");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data_file_names.h"
 #include "tests/textmem/test_support.h"
 #include "textmem/text_files.h"
 
@@ -79,7 +80,7 @@ TEST(EditorSessionFiles, ClosingAndOpeningKeepsTheTexts) {
   session.currentSlot = 2;
   session.rt1 = editorText(U"XäW", "ppc");
   ASSERT_FALSE(textspeicher_retten(session, dir.path()).has_value());
-  EXPECT_EQ(readBytes(dir.path() / teRetFileName), teRetBytes(session.memory.slots()));
+  EXPECT_EQ(readBytes(dir.path() / file_names::editorSlots), teRetBytes(session.memory.slots()));
   EXPECT_EQ(session.memory.slot(2), (Bytes{'X', 0x7B, 0x1C}));
 
   const auto reopened = openEditorSession(dir.path(), 2);
@@ -104,7 +105,7 @@ TEST(EditorSessionFiles, AStoredSlotOutsideTheMemoryOpensSlot0) {
 TEST(EditorSessionFiles, AFailedSaveIsReported) {
   TempDir dir;
   EditorSession session;
-  EXPECT_EQ(textspeicher_retten(session, dir.path() / "missing"), texts::fileNotWritten);
+  EXPECT_EQ(textspeicher_retten(session, dir.path() / "missing"), textmem_texts::fileNotWritten);
 }
 
 }  // namespace

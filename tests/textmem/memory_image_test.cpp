@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data_file_names.h"
 #include "tests/textmem/test_support.h"
 
 namespace lumivox {
@@ -20,7 +21,7 @@ Bytes numbered(std::size_t size) {
 
 TEST(MemoryImage, AreasLieAtTheirOffsets) {
   TempDir dir;
-  const auto path = dir.path() / "anzeige.dat";
+  const auto path = dir.path() / file_names::memoryImage;
   const Bytes file = numbered(MemoryImage::size);
   writeBytes(path, file);
   const auto image = MemoryImage::load(path);
@@ -54,7 +55,7 @@ TEST(MemoryImage, ShortLongAndMissingFilesAreReadAsFarAsTheyGo) {
 
 TEST(MemoryImage, SaveWritesExactlyTheImage) {
   TempDir dir;
-  const auto path = dir.path() / "anzeige.dat";
+  const auto path = dir.path() / file_names::memoryImage;
   writeBytes(path, Bytes(9000, 0xEE));
   MemoryImage image;
   image.graphicArea()[0] = 0x11;
@@ -64,12 +65,12 @@ TEST(MemoryImage, SaveWritesExactlyTheImage) {
   expected[6912] = 0x11;
   expected[7423] = 0x22;
   EXPECT_EQ(readBytes(path), expected);
-  EXPECT_FALSE(image.save(dir.path() / "no" / "anzeige.dat"));
+  EXPECT_FALSE(image.save(dir.path() / "no" / file_names::memoryImage));
 }
 
 TEST(MemoryImage, WritingAnAreaChangesNoOtherByte) {
   TempDir dir;
-  const auto path = dir.path() / "anzeige.dat";
+  const auto path = dir.path() / file_names::memoryImage;
   Bytes file = numbered(MemoryImage::size + 10);  // a foreign tail stays too
   writeBytes(path, file);
   const Bytes texts(6912, 0x0D);
@@ -80,7 +81,7 @@ TEST(MemoryImage, WritingAnAreaChangesNoOtherByte) {
 
 TEST(MemoryImage, WritingAnAreaIntoAShortFileFillsTheGapWithZeros) {
   TempDir dir;
-  const auto path = dir.path() / "anzeige.dat";
+  const auto path = dir.path() / file_names::memoryImage;
   writeBytes(path, Bytes{1, 2, 3});
   ASSERT_TRUE(writeImageArea(path, MemoryImage::parameterBlockOffset, Bytes(256, 0x44)));
   Bytes expected(MemoryImage::size, 0);
@@ -93,7 +94,7 @@ TEST(MemoryImage, WritingAnAreaIntoAShortFileFillsTheGapWithZeros) {
 
 TEST(MemoryImage, AnAreaBeyondTheImageIsRefusedAndTheFileKept) {
   TempDir dir;
-  const auto path = dir.path() / "anzeige.dat";
+  const auto path = dir.path() / file_names::memoryImage;
   writeBytes(path, Bytes{9});
   EXPECT_FALSE(writeImageArea(path, MemoryImage::parameterBlockOffset, Bytes(257, 0)));
   EXPECT_FALSE(writeImageArea(path, MemoryImage::size + 1, Bytes{}));

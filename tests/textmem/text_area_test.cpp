@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "common/data_file_names.h"
 #include "tests/textmem/test_support.h"
 #include "textmem/memory_image.h"
 
@@ -61,7 +62,7 @@ TEST(TextArea, ReadsBackIntoTheSlotsWithGermanLettersInWindowsForm) {
 
 TEST(TextArea, AnImageWithoutTextsIsRefused) {
   const MemoryImage blank;
-  EXPECT_EQ(slotsFromTextArea(blank.textArea()).message, texts::notATextMemoryFile);
+  EXPECT_EQ(slotsFromTextArea(blank.textArea()).message, textmem_texts::notATextMemoryFile);
 }
 
 TEST(TexteDte, IsTheTextAreaInWindowsForm) {
@@ -71,12 +72,12 @@ TEST(TexteDte, IsTheTextAreaInWindowsForm) {
   area[2] = 0x89;
   area[3] = 'A';
   ASSERT_FALSE(writeTexteDte(dir.path(), area).has_value());
-  const Bytes file = readBytes(dir.path() / "Texte.dte");
+  const Bytes file = readBytes(dir.path() / file_names::fetchedTexts);
   ASSERT_EQ(file.size(), 6912u);
   EXPECT_EQ(file[1], 0xC4);
   EXPECT_EQ(file[2], 0x80);
   EXPECT_EQ(file[3], 'A');
-  const auto read = readTextMemoryFile(dir.path(), texteDteFileName);
+  const auto read = readTextMemoryFile(dir.path(), file_names::fetchedTexts);
   ASSERT_TRUE(read.slots.has_value());
   EXPECT_EQ((*read.slots)[0], (Bytes{0xC4, 0x80, 'A'}));
 }

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "common/data_file_names.h"
 #include "tests/textmem/test_support.h"
 
 namespace lumivox {
@@ -74,7 +75,7 @@ TEST(TextMemoryFile, BytesAfterThe52ndCarriageReturnAreIgnored) {
 
 TEST(TextMemoryFile, WritingOverALongerFileLeavesNoOldBytes) {
   TempDir dir;
-  const auto path = dir.path() / "VA2000.TSP";
+  const auto path = dir.path() / file_names::textMemory;
   writeBytes(path, Bytes(5000, 'x'));
   ASSERT_FALSE(writeTextMemoryFile(path, Slots{}).has_value());
   EXPECT_EQ(readBytes(path), Bytes(52, cr));
@@ -87,17 +88,17 @@ TEST(TextMemoryFile, MalformedFilesAreRefusedWithAMessage) {
   writeBytes(dir.path() / "huge.tsp", Bytes(maxTextFileBytes + 1, cr));
   std::filesystem::create_directory(dir.path() / "folder.tsp");
 
-  const std::pair<const char*, TextMemoryMessage> cases[] = {
-      {"empty.tsp", texts::notATextMemoryFile}, {"letter.tsp", texts::notATextMemoryFile},
-      {"missing.tsp", texts::fileNotReadable},  {"folder.tsp", texts::fileNotReadable},
-      {"huge.tsp", texts::fileTooLarge}};
+  const std::pair<const char*, Message> cases[] = {
+      {"empty.tsp", textmem_texts::notATextMemoryFile}, {"letter.tsp", textmem_texts::notATextMemoryFile},
+      {"missing.tsp", textmem_texts::fileNotReadable},  {"folder.tsp", textmem_texts::fileNotReadable},
+      {"huge.tsp", textmem_texts::fileTooLarge}};
   for (const auto& [name, message] : cases) {
     SCOPED_TRACE(name);
     const auto read = readTextMemoryFile(dir.path(), name);
     EXPECT_FALSE(read.slots.has_value());
     EXPECT_EQ(read.message, message);
   }
-  EXPECT_EQ(texts::notATextMemoryFile.title, " F e h l e r !");
+  EXPECT_EQ(textmem_texts::notATextMemoryFile.title, " F e h l e r !");
 }
 
 TEST(TextMemoryFile, AFileOfExactlyTheLimitIsRead) {
@@ -112,7 +113,7 @@ TEST(TextMemoryFile, AFileOfExactlyTheLimitIsRead) {
 
 TEST(TextMemoryFile, FailedWriteReportsAndKeepsTheOldFile) {
   TempDir dir;
-  EXPECT_EQ(writeTextMemoryFile(dir.path() / "no" / "such.tsp", Slots{}), texts::fileNotWritten);
+  EXPECT_EQ(writeTextMemoryFile(dir.path() / "no" / "such.tsp", Slots{}), textmem_texts::fileNotWritten);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "no"));
 }
 
@@ -131,7 +132,7 @@ TEST(TeRet, WriterAndReaderUseTheSameFile) {
   Slots slots = distinctSlots();
   slots[7] = Bytes{0x7B, 'x', 0x7D};
   ASSERT_FALSE(writeTeRet(dir.path(), slots).has_value());
-  const Bytes file = readBytes(dir.path() / "te.ret");
+  const Bytes file = readBytes(dir.path() / file_names::editorSlots);
   EXPECT_EQ(file, teRetBytes(slots));  // display bytes are written as they stand
 
   Slots expected = slots;

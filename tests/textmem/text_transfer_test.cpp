@@ -6,7 +6,9 @@
 
 #include <numeric>
 
+#include "common/data_file_names.h"
 #include "tests/support/emulated_sign.h"
+#include "tests/support/recording_view.h"
 #include "tests/textmem/test_support.h"
 #include "textmem/memory_image.h"
 #include "textmem/text_area.h"
@@ -15,23 +17,10 @@ namespace lumivox {
 namespace {
 
 using testing::EmulatedSign;
+using testing::RecordingView;
 using testing::TempDir;
 using testing::readBytes;
 using testing::writeBytes;
-
-// Records what a transfer shows.
-struct RecordingView : TransferView {
-  void showProgressPanel(std::string_view caption) override { captions.emplace_back(caption); }
-  void drawProgress(const ProgressSegment& segment, std::size_t, std::size_t) override {
-    segments.push_back(segment);
-  }
-  void hideProgressPanel() override { ++hidden; }
-  int barWidth() const override { return 260; }
-
-  std::vector<std::string> captions;
-  std::vector<ProgressSegment> segments;
-  int hidden = 0;
-};
 
 Bytes text(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
@@ -45,7 +34,7 @@ Bytes markedImage() {
 class TextTransfer : public ::testing::Test {
  protected:
   TextTransfer() { writeBytes(imageFile(), markedImage()); }
-  std::filesystem::path imageFile() const { return dir.path() / "anzeige.dat"; }
+  std::filesystem::path imageFile() const { return dir.path() / file_names::memoryImage; }
   void setSlots(std::initializer_list<std::pair<int, Bytes>> slots) {
     Slots all{};
     for (const auto& [n, bytes] : slots) all.at(static_cast<std::size_t>(n)) = bytes;
@@ -105,7 +94,7 @@ TEST_F(TextTransfer, GermanLettersGoOutInDisplayFormAndComeBackInWindowsForm) {
   EXPECT_EQ(fetched.currentSlot, 0);
   EXPECT_TRUE(display.link.imageFetched);
   EXPECT_EQ(readBytes(imageFile()), display.sign.image()) << "anzeige.dat is the sign's memory";
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Texte.dte"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / file_names::fetchedTexts));
 }
 
 TEST_F(TextTransfer, ProgressRunsFromRedToGreenAndTheBarIsFullAtBlock26) {

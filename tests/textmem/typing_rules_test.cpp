@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 0},
                 typed(U'x'),
                 {0, 2},
-                {KeyEffect::Refuse, 2, 0, texts::memoryFull}},
+                {KeyEffect::Refuse, 2, 0, textmem_texts::memoryFull}},
         KeyCase{"OverFullMemoryRefusesTyping",
                 {2, 0},
                 typed(U'x'),
                 {-3, 2},
-                {KeyEffect::Refuse, 2, 0, texts::memoryFull}},
+                {KeyEffect::Refuse, 2, 0, textmem_texts::memoryFull}},
         KeyCase{"FullMemoryLetsTypingReplaceASelection", {2, 1}, typed(U'x'), {0, 2}, {KeyEffect::InsertPlain, 2, 1}},
         KeyCase{"OneByteLeftStillTakesACharacter", {2, 0}, typed(U'x'), {1, 2}, {KeyEffect::InsertPlain, 2, 0}},
         KeyCase{"AtSignRefusedWithFirmware1", {0, 0}, typed(U'@'), {100, 1}, {KeyEffect::Refuse, 0, 0}},
@@ -120,11 +120,11 @@ TEST(Paste, KeepsOnlyWhatTypingWouldTakeAsPlainCharacters) {
 TEST(Paste, IsCutToTheFreeSpaceWithTheMemoryFullMessage) {
   const auto cut = pastedCharacters(U"abcdef", 0, {4, 2});
   EXPECT_EQ(charactersOf(cut.characters), U"abcd");
-  EXPECT_EQ(cut.message, texts::memoryFull);
+  EXPECT_EQ(cut.message, textmem_texts::memoryFull);
 
   const auto replacing = pastedCharacters(U"abcdef", 2, {0, 2});
   EXPECT_EQ(charactersOf(replacing.characters), U"ab");
-  EXPECT_EQ(replacing.message, texts::memoryFull);
+  EXPECT_EQ(replacing.message, textmem_texts::memoryFull);
 
   const auto fits = pastedCharacters(U"abcd", 0, {4, 2});
   EXPECT_EQ(charactersOf(fits.characters), U"abcd");
@@ -132,7 +132,7 @@ TEST(Paste, IsCutToTheFreeSpaceWithTheMemoryFullMessage) {
 
   const auto overFull = pastedCharacters(U"ab", 0, {-5, 2});
   EXPECT_TRUE(overFull.characters.empty());
-  EXPECT_EQ(overFull.message, texts::memoryFull);
+  EXPECT_EQ(overFull.message, textmem_texts::memoryFull);
 }
 
 }  // namespace

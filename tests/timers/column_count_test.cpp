@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/emulated_sign.h"
 #include "textmem/memory_image.h"
@@ -24,7 +25,7 @@ std::string imageWithTimers() {
 
 TEST(ColumnCount, EightyColumnsClearTheTimersOnTheSignAndInTheImage) {
   TempDir dir{"columns"};
-  const auto imageFile = dir / "anzeige.dat";
+  const auto imageFile = dir / file_names::memoryImage;
   testing::writeAll(imageFile, imageWithTimers());
   EmulatedSign display;
 
@@ -50,7 +51,7 @@ TEST(ColumnCount, EightyColumnsClearTheTimersOnTheSignAndInTheImage) {
 
 TEST(ColumnCount, FailedSendLeavesTheImage) {
   TempDir dir{"columns"};
-  const auto imageFile = dir / "anzeige.dat";
+  const auto imageFile = dir / file_names::memoryImage;
   testing::writeAll(imageFile, imageWithTimers());
   EmulatedSign display;
   Fault silent = Fault::of(FaultKind::Silence);

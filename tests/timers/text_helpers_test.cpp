@@ -3,7 +3,7 @@
 #include <string>
 
 #include "timers/numeric_value.h"
-#include "timers/windows1252_text.h"
+#include "common/windows1252.h"
 
 namespace lumivox {
 namespace {

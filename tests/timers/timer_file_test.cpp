@@ -25,7 +25,7 @@ TimerTable sampleTable() {
   return table;
 }
 
-std::optional<TimerMessage> parse(const std::string& file, TimerTable& table) {
+std::optional<Message> parse(const std::string& file, TimerTable& table) {
   return parseTimerTableFile(bytesOf(file), "tabelle.tim", table);
 }
 

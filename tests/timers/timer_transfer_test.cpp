@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/data_file_names.h"
 #include "emulator/display_emulator.h"
 #include "emulator/emulator_port.h"
 #include "link/display_search.h"
@@ -78,7 +79,7 @@ class TimerTransfer : public ::testing::Test {
   EmulatorPort port{sign, [this] { return host.nowMicros; }, 1};
   DisplayLink link{port, host};
   TempDir dir{"timers"};
-  std::filesystem::path imageFile = dir / "anzeige.dat";
+  std::filesystem::path imageFile = dir / file_names::memoryImage;
 };
 
 TEST_F(TimerTransfer, SendPutsTheBlockOnTheSignAndIntoTheImageFileOnly) {
@@ -218,7 +219,7 @@ TEST_F(TimerTransfer, FailedFetchKeepsTableImageFileAndWritesNoTimerFile) {
 }
 
 TEST_F(TimerTransfer, ImageFileThatCannotBeWrittenIsReportedAfterTheExchange) {
-  const auto unwritable = dir / "fehlt" / "anzeige.dat";
+  const auto unwritable = dir / "fehlt" / file_names::memoryImage;
   EXPECT_EQ(sendTimerTable(link, sampleTable(), 95, unwritable), TimerTransferResult::ImageFileFailed);
   EXPECT_EQ(signBlock(), textOf(buildParameterBlock(sampleTable(), 95)));
   letTheSignStore();

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/atomic_file.h"
+#include "common/data_file_names.h"
 #include "link/display_link.h"
 #include "link/wire.h"
 #include "platform/qt_serial_port.h"
@@ -103,7 +104,7 @@ void LinkOnPtyTest::stallLongerThanTheQuietLimitFailsTheReadAndKeepsTheImage() {
   QVERIFY(!emulator.device().isEmpty());
   LinkToDevice line(emulator.device());
   QTemporaryDir dir;
-  const std::filesystem::path imageFile = dir.filePath("anzeige.dat").toStdString();
+  const std::filesystem::path imageFile = dir.filePath(file_names::memoryImage).toStdString();
   const Bytes earlier(7424, 0x42);
   QVERIFY(writeFileAtomically(imageFile, earlier));
   line.link->imageFetched = true;

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/settings_file.h"
+#include "common/data_file_names.h"
 #include "tests/ui/emulator_process.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/com_setzen.h"
@@ -44,7 +45,7 @@ void MainWindowTest::withoutSign() {
   QCOMPARE(program.host.messages.size(), std::size_t(1));
   QCOMPARE(QString::fromStdString(program.host.messages[0]),
            QString("Hinweis !!!!|Es wurde keine Anzeige gefunden !\r\nEs wird eingestellt : Lumivox mit 95 Spalten"));
-  QVERIFY(std::filesystem::exists(program.dataDir / "VA2000.ini"));
+  QVERIFY(std::filesystem::exists(program.dataDir / file_names::settings));
 }
 
 void MainWindowTest::withSign() {

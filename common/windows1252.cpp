@@ -1,13 +1,17 @@
-#include "timers/windows1252_text.h"
+#include "common/windows1252.h"
 
-#include <cstdint>
-#include <optional>
-
-#include "textmem/char_maps.h"
+#include <algorithm>
+#include <array>
 
 namespace lumivox {
 
 namespace {
+
+// 0x80..0x9F are where Windows-1252 differs from Latin-1.
+constexpr std::array<char32_t, 32> windowsHighControls{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char unknown = '?';
 
@@ -54,6 +58,18 @@ std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
 }
 
 }  // namespace
+
+char32_t windows1252ToUnicode(std::uint8_t byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return windowsHighControls[byte - 0x80];
+  return byte;
+}
+
+std::optional<std::uint8_t> unicodeToWindows1252(char32_t character) {
+  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<std::uint8_t>(character);
+  const auto* found = std::find(windowsHighControls.begin(), windowsHighControls.end(), character);
+  if (found == windowsHighControls.end()) return std::nullopt;
+  return static_cast<std::uint8_t>(0x80 + (found - windowsHighControls.begin()));
+}
 
 std::string utf8FromWindows1252(std::string_view bytes) {
   std::string out;

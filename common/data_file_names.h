@@ -1,0 +1,18 @@
+#pragma once
+
+// The files of the data directory (the program directory of the system), each named once.
+namespace lumivox::file_names {
+
+inline constexpr const char* font = "VE2004_2.DFN";
+inline constexpr const char* activeGraphicSet = "VA2000.DGR";
+inline constexpr const char* referenceGraphicSet = "orig_gs.dgs";
+inline constexpr const char* fetchedGraphicSet = "Grafik.dgr";
+inline constexpr const char* textMemory = "VA2000.TSP";
+inline constexpr const char* fetchedTexts = "Texte.dte";
+inline constexpr const char* editorSlots = "te.ret";
+inline constexpr const char* memoryImage = "anzeige.dat";
+inline constexpr const char* settings = "VA2000.ini";
+inline constexpr const char* portMap = "ports.map";
+inline constexpr const char* help = "Va2000.html";
+
+}  // namespace lumivox::file_names
