@@ -10,6 +10,7 @@ inline constexpr const char* fetchedGraphicSet = "Grafik.dgr";
 inline constexpr const char* textMemory = "VA2000.TSP";
 inline constexpr const char* fetchedTexts = "Texte.dte";
 inline constexpr const char* editorSlots = "te.ret";
+inline constexpr const char* editorRichText = "RTF.rtf";
 inline constexpr const char* memoryImage = "anzeige.dat";
 inline constexpr const char* settings = "VA2000.ini";
 inline constexpr const char* portMap = "ports.map";

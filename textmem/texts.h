@@ -18,7 +18,7 @@ inline const Message tooLongToSend{
     "Bitte kürzen Sie die Texte, es wurde nichts übertragen.",
     std::string(shared_texts::hintTitle), MessageIcon::Warning};
 inline const Message textsSent{" Textspeicher wurde übertragen ", std::string(shared_texts::noticeTitle),
-                                             MessageIcon::Information};
+                               MessageIcon::Information};
 inline constexpr std::string_view sendCaption = "Texte zur Anzeige übertragen";
 inline constexpr std::string_view fetchCaption = "Textpeicher holen";
 

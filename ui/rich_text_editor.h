@@ -20,7 +20,7 @@ class RichTextEditor : public QTextEdit {
   // What the typing rules need to know at each key: the live free figure and the firmware version.
   std::function<TypingContext()> typingContext;
   // Shows a refusal's message.
-  std::function<void(const TextMemoryMessage&)> showMessage;
+  std::function<void(const Message&)> showMessage;
 
   // Replaces the content, cursor at 0, nothing to undo.
   void setEditorText(const EditorText& text);

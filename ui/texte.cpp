@@ -12,9 +12,9 @@
 #include "graphics/graphic_send.h"
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphic_thumbnail.h"
-#include "graphics/graphics_texts.h"
+#include "common/data_file_names.h"
+#include "common/shared_texts.h"
 #include "textmem/rtf_document.h"
-#include "textmem/text_area.h"
 #include "textmem/text_files.h"
 #include "textmem/text_transfer.h"
 #include "ui/exchange_lock.h"
@@ -27,7 +27,6 @@ namespace {
 
 const char* const WindowCaption = " Dateneditor für LUMIVOX               Version 2.5";
 constexpr const char* UnnamedTexts = "unbenannt";
-constexpr const char* RtfFileName = "RTF.rtf";
 constexpr const char* TeRetNotWrittenQuestion =
     "Die Texte konnten nicht in te.ret gesichert werden. Editor trotzdem schließen ? Texte, die nicht mit "
     "\"Speichern unter\" gesichert wurden, gehen dabei verloren.";
@@ -70,7 +69,7 @@ texte::texte(ProgramContext& context, QWidget* opener)
     return TypingContext{textCapacity - session_.memory.alle_ts(session_.currentSlot, rt1_->length()),
                          context_.settings().firmwareVersion};
   };
-  rt1_->showMessage = [this](const TextMemoryMessage& message) { showMessage(message); };
+  rt1_->showMessage = [this](const Message& message) { showMessage(message); };
   connect(rt1_, &QTextEdit::textChanged, this, &texte::updateFigures);
   layout->addWidget(rt1_, 1);
 
@@ -222,9 +221,9 @@ void texte::closeEvent(QCloseEvent* event) {
   takeEditor();
   const DataFiles& files = context_.start.files;
   const std::string rtf = rtfDocument(session_.rt1);
-  writeFileAtomically(files.appPath / RtfFileName, Bytes(rtf.begin(), rtf.end()));
+  writeFileAtomically(files.appPath / file_names::editorRichText, Bytes(rtf.begin(), rtf.end()));
   if (const auto message = textspeicher_retten(session_, files.appPath)) {
-    if (!context_.host.askYesNo(TeRetNotWrittenQuestion, std::string(message->title), MessageIcon::Warning)) {
+    if (!context_.host.askYesNo(TeRetNotWrittenQuestion, message->title, MessageIcon::Warning)) {
       event->ignore();
       return;
     }
@@ -289,12 +288,12 @@ void texte::insertCode(const CodeChoice& choice) {
   rt1_->setFocus();
 }
 
-void texte::showMessage(const TextMemoryMessage& message) {
+void texte::showMessage(const Message& message) {
   if (message.helpButton) {
-    context_.host.showMessageWithHelp(std::string(message.text), std::string(message.title), message.icon,
+    context_.host.showMessageWithHelp(message.text, message.title, message.icon,
                                       [this] { openHelpPage(context_.start.files, context_.host, CodePanelHelpContext); });
   } else {
-    context_.host.showMessage(std::string(message.text), std::string(message.title), message.icon);
+    lumivox::show(context_.host, message);
   }
 }
 
@@ -320,8 +319,8 @@ void texte::fetchTextMemory() {
   if (outcome != TransferOutcome::Done) return;
   DataFiles& files = context_.start.files;
   files.textDir = files.appPath;
-  files.textName = std::string(texteDteFileName);
-  Label3_[2]->setText(qt(texts::fetchedLabel));
+  files.textName = file_names::fetchedTexts;
+  Label3_[2]->setText(qt(shared_texts::fetchedFromDisplay));
   showSession();
 }
 
@@ -339,7 +338,7 @@ void texte::fetchGraphicSet() {
     fetched = fetchGraphics(context_.link, context_.start.files, *SSPanel1_->progress());
   }
   if (!fetched) return;
-  Label3_[1]->setText(graphics_texts::FetchedLabel);
+  Label3_[1]->setText(qt(shared_texts::fetchedFromDisplay));
   drawGraphicThumbnails();
 }
 
@@ -378,8 +377,7 @@ bool texte::saveTextFile(const std::filesystem::path& pathWithoutExtension) {
 
 void texte::openGraphicFile(const std::filesystem::path& file) {
   if (!readGraphicSetFile(file)) {
-    context_.host.showMessage(graphics_texts::fileNotReadable(file.string()), graphics_texts::FileErrorTitle,
-                              MessageIcon::Critical);
+    lumivox::show(context_.host, shared_texts::namedFileNotReadable(file.string()));
     return;
   }
   DataFiles& files = context_.start.files;

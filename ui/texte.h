@@ -85,7 +85,7 @@ class texte : public QMainWindow {
   void showSession();
   void updateFigures();
   void insertCode(const CodeChoice& choice);
-  void showMessage(const TextMemoryMessage& message);
+  void showMessage(const Message& message);
   int helpContextHere() const;
   void chooseTextFileToOpen();
   void chooseTextFileToSave();
