@@ -37,8 +37,7 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
 }  // namespace
 
 FileDialog::FileDialog(QWidget* opener, Host& host, const QString& pattern, const QString& caption,
-                       const std::filesystem::path& startDir, const QString& actionCaption,
-                       const QString& actionName)
+                       const std::filesystem::path& startDir, const QString& actionCaption, const QString& actionName)
     : QDialog(nullptr), opener_(opener), host_(host), pattern_(pattern.toStdString()), places_(filePlaces()) {
   setWindowTitle(caption);
   setModal(true);
@@ -92,6 +91,8 @@ FileDialog::FileDialog(QWidget* opener, Host& host, const QString& pattern, cons
   connect(Command1_, &QPushButton::clicked, this, [this] { act(); });
   connect(Command2_, &QPushButton::clicked, this, &QDialog::reject);
 
+  // Before the opener is disabled: a message box over a disabled window would be disabled with it.
+  if (!changeDirectory(startDir)) showListing(normalised(startDir), {}, {});
   if (opener_) {
     opener_->setEnabled(false);
     // Without a parent the window still belongs to its opener: placed over it and kept above it.
@@ -100,7 +101,6 @@ FileDialog::FileDialog(QWidget* opener, Host& host, const QString& pattern, cons
       windowHandle()->setTransientParent(openerWindow);
     }
   }
-  if (!changeDirectory(startDir)) showListing(normalised(startDir), {}, {});
 }
 
 FileDialog::~FileDialog() { releaseOpener(); }

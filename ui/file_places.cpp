@@ -9,11 +9,12 @@ namespace lumivox {
 
 namespace {
 
-bool isPseudoFileSystem(const QByteArray& type) {
-  static const QSet<QByteArray> pseudo = {
-      "autofs", "binfmt_misc", "bpf",     "cgroup",    "cgroup2",  "configfs", "debugfs",     "devpts",
-      "devtmpfs", "efivarfs",  "fusectl", "hugetlbfs", "mqueue",   "nsfs",     "overlay",     "proc",
-      "pstore",  "ramfs",      "rpc_pipefs", "securityfs", "squashfs", "sysfs", "tmpfs", "tracefs"};
+// Kernel interfaces, memory, container layers and package images: none is a medium the operator keeps files on.
+bool isSystemFileSystem(const QByteArray& type) {
+  static const QSet<QByteArray> pseudo = {"autofs",     "binfmt_misc", "bpf",      "cgroup",   "cgroup2", "configfs",
+                                          "debugfs",    "devpts",      "devtmpfs", "efivarfs", "fusectl", "hugetlbfs",
+                                          "mqueue",     "nsfs",        "overlay",  "proc",     "pstore",  "ramfs",
+                                          "rpc_pipefs", "securityfs",  "squashfs", "sysfs",    "tmpfs",   "tracefs"};
   return pseudo.contains(type);
 }
 
@@ -35,7 +36,7 @@ std::vector<FilePlace> filePlaces() {
                                    {"Dateisystem (/)", pathOf("/")}};
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     const QString root = volume.rootPath();
-    if (!volume.isValid() || !volume.isReady() || isPseudoFileSystem(volume.fileSystemType()) ||
+    if (!volume.isValid() || !volume.isReady() || isSystemFileSystem(volume.fileSystemType()) ||
         isSystemMountPoint(root) || !QFileInfo(root).isDir()) {
       continue;
     }

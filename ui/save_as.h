@@ -8,8 +8,9 @@
 
 namespace lumivox {
 
-// The save dialog " Speichern unter": a name typed into `Text1` (only A-Z, a-z, 0-9 and "_"; a click on a
-// listed file copies its name up to the first ".") in the directory of the lists. Run it with exec().
+// The save dialog " Speichern unter": a name typed into `Text1` in the directory of the lists. The name holds
+// only A-Z, a-z, 0-9 and "_": other keys are ignored, other characters dropped from pasted text and from the
+// name a click on a listed file copies (its name up to the first "."). Run it with exec().
 class save_as : public FileDialog {
   Q_OBJECT
  public:

@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(DirectoryListing, MatchesPattern,
 
 TEST(DirectoryListing, ListsSubdirectoriesAndMatchingFilesSortedIgnoringCase) {
   TempDir dir;
-  for (const char* name : {"b.tsp", "VA2000.TSP", "a.TSP", "Texte.dte", "grafik.dgr", "C.tsp"}) writeAll(dir / name, "x");
+  for (const char* name : {"b.tsp", "VA2000.TSP", "a.TSP", "Texte.dte", "grafik.dgr", "C.tsp"}) {
+    writeAll(dir / name, "x");
+  }
   for (const char* name : {"zeta", "Alpha", "beta", "probe.tsp"}) std::filesystem::create_directory(dir / name);
 
   const auto listing = listDirectory(dir.path(), "*.tsp");

@@ -25,19 +25,20 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusesTypedText : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(RefusesTypedText, OnlyPrintableSignsAreRefused) { EXPECT_EQ(refusesTypedText(GetParam().typed), GetParam().refused); }
+TEST_P(RefusesTypedText, OnlyPrintableSignsAreRefused) {
+  EXPECT_EQ(refusesTypedText(GetParam().typed), GetParam().refused);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    FileNameRule, RefusesTypedText,
-    ::testing::Values(KeyCase{"Letter", U"q", false}, KeyCase{"CapitalLetter", U"Q", false},
-                      KeyCase{"Digit", U"7", false}, KeyCase{"Underscore", U"_", false},
-                      KeyCase{"Umlaut", U"ä", true}, KeyCase{"Blank", U" ", true}, KeyCase{"Minus", U"-", true},
-                      KeyCase{"Point", U".", true}, KeyCase{"Euro", U"€", true},
-                      KeyCase{"ComposedLetterAndSign", U"a.", true},
-                      KeyCase{"Backspace", U"\b", false}, KeyCase{"Delete", U"\x7F", false},
-                      KeyCase{"Enter", U"\r", false}, KeyCase{"Tab", U"\t", false},
-                      KeyCase{"PasteShortcut", U"\x16", false}, KeyCase{"NoText", U"", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FileNameRule, RefusesTypedText,
+                         ::testing::Values(KeyCase{"Letter", U"q", false}, KeyCase{"CapitalLetter", U"Q", false},
+                                           KeyCase{"Digit", U"7", false}, KeyCase{"Underscore", U"_", false},
+                                           KeyCase{"Umlaut", U"ä", true}, KeyCase{"Blank", U" ", true},
+                                           KeyCase{"Minus", U"-", true}, KeyCase{"Point", U".", true},
+                                           KeyCase{"Euro", U"€", true}, KeyCase{"ComposedLetterAndSign", U"a.", true},
+                                           KeyCase{"Backspace", U"\b", false}, KeyCase{"Delete", U"\x7F", false},
+                                           KeyCase{"Enter", U"\r", false}, KeyCase{"Tab", U"\t", false},
+                                           KeyCase{"PasteShortcut", U"\x16", false}, KeyCase{"NoText", U"", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FilterCase {
   const char* name;
@@ -53,14 +54,13 @@ TEST_P(FileNameCharacters, DropsWhatANameMayNotHold) {
   EXPECT_EQ(fileNameCharacters(GetParam().typed), GetParam().kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileNameRule, FileNameCharacters,
-    ::testing::Values(FilterCase{"Empty", U"", U""},
-                      FilterCase{"AllowedStaysWhole", U"Probe_2024", U"Probe_2024"},
-                      FilterCase{"PastedPathLosesItsSigns", U"mein plan-v2.tsp", U"meinplanv2tsp"},
-                      FilterCase{"UmlautsAreDropped", U"Grüße", U"Gre"},
-                      FilterCase{"NothingAllowed", U"ä ö-.", U""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FileNameRule, FileNameCharacters,
+                         ::testing::Values(FilterCase{"Empty", U"", U""},
+                                           FilterCase{"AllowedStaysWhole", U"Probe_2024", U"Probe_2024"},
+                                           FilterCase{"PastedPathLosesItsSigns", U"mein plan-v2.tsp", U"meinplanv2tsp"},
+                                           FilterCase{"UmlautsAreDropped", U"Grüße", U"Gre"},
+                                           FilterCase{"NothingAllowed", U"ä ö-.", U""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileNameRule, NameBeforeFirstDot) {
   EXPECT_EQ(nameBeforeFirstDot("VA2000.DGR"), "VA2000");

@@ -17,8 +17,19 @@ using Path = std::filesystem::path;
 
 namespace {
 
-const std::vector<std::string> ListedFiles = {"VA2000.TSP", "b.tsp",    "VA2000.DGR", "probe.alt.dgr",
-                                              "a.dgr",      "notiz.txt", "orig_gs.dgs"};
+const std::vector<std::string> ListedFiles = {"VA2000.TSP", "b.tsp",     "VA2000.DGR",  "probe.alt.dgr",
+                                              "a.dgr",      "notiz.txt", "orig_gs.dgs", "mein plan-2.dgr"};
+
+// Records with each message whether the opener was enabled: a message box over a disabled window is disabled too.
+struct OpenerWatchingHost : testing::RecordingHost {
+  explicit OpenerWatchingHost(const QWidget& watched) : opener(watched) {}
+  void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
+    openerEnabledAtMessage.push_back(opener.isEnabled());
+    RecordingHost::showMessage(text, title, icon);
+  }
+  const QWidget& opener;
+  std::vector<bool> openerEnabledAtMessage;
+};
 
 // A folder with files of every kind, an opener window, and what the callbacks were given.
 struct Scene {
@@ -52,7 +63,7 @@ struct Scene {
 
   testing::TempDir dir{"lumivox-dialogs"};
   QWidget opener;
-  testing::RecordingHost host;
+  OpenerWatchingHost host{opener};
   std::vector<Path> opened;
   std::vector<Path> saved;
   bool saveAnswer = true;
@@ -70,8 +81,7 @@ QListWidgetItem* listedFile(const FileDialog& dialog, const QString& name) {
 }
 
 QTreeWidgetItem* listedDirectory(const FileDialog& dialog, const QString& name) {
-  const QList<QTreeWidgetItem*> found =
-      dialog.directoryTree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+  const QList<QTreeWidgetItem*> found = dialog.directoryTree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
   return found.isEmpty() ? nullptr : found.front();
 }
 
@@ -241,7 +251,8 @@ void FileDialogsTest::fileListFiltersByPatternIgnoringCase_data() {
   for (const bool saving : {false, true}) {
     const char* kind = saving ? "save_as" : "opendatei";
     QTest::addRow("%s *.tsp", kind) << saving << "*.tsp" << QStringList{"b.tsp", "VA2000.TSP"};
-    QTest::addRow("%s *.dgr", kind) << saving << "*.dgr" << QStringList{"a.dgr", "probe.alt.dgr", "VA2000.DGR"};
+    QTest::addRow("%s *.dgr", kind) << saving << "*.dgr"
+                                    << QStringList{"a.dgr", "mein plan-2.dgr", "probe.alt.dgr", "VA2000.DGR"};
   }
 }
 
@@ -341,6 +352,8 @@ void FileDialogsTest::clickOnAFileOffersItsNameUpToTheFirstDot() {
   QLineEdit* field = dialog->nameField();
   QVERIFY(clickFile(*dialog, "VA2000.DGR"));
   QCOMPARE(field->text(), QString("VA2000"));
+  QVERIFY2(clickFile(*dialog, "mein plan-2.dgr"), "the offered name keeps only what a name may hold");
+  QCOMPARE(field->text(), QString("meinplan2"));
   QVERIFY(clickFile(*dialog, "probe.alt.dgr"));
   QCOMPARE(field->text(), QString("probe"));
   typeKeys(field, "\b\b\bxy");
@@ -467,6 +480,8 @@ void FileDialogsTest::unreadableStartDirectoryGivesOneMessage() {
   const Path missing = scene.dir / "fehlt";
   const auto dialog = scene.dialog(true, "*.tsp", missing);
   QCOMPARE(scene.host.messages, std::vector<std::string>{unreadableMessage(missing)});
+  QCOMPARE(scene.host.openerEnabledAtMessage, std::vector<bool>{true});
+  QVERIFY(!scene.opener.isEnabled());
   QCOMPARE(dialog->directory(), missing);
   QCOMPARE(dialog->fileList()->count(), 0);
   QVERIFY2(listedDirectory(*dialog, QString::fromStdString(scene.dir.path().filename().string())),
