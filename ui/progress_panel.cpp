@@ -38,6 +38,12 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);
+  // The window is held while the transfer runs; its progress must not look switched off.
+  QPalette held = palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Window}) {
+    held.setColor(QPalette::Disabled, role, held.color(QPalette::Active, role));
+  }
+  setPalette(held);
   auto* layout = new QVBoxLayout(this);
   caption_ = new QLabel(this);
   caption_->setObjectName("ssp1Caption");

@@ -70,7 +70,10 @@ void RichTextEditor::setEditorText(const EditorText& text) {
   doc->setUndoRedoEnabled(false);
   doc->clear();
   QTextCursor cursor(doc);
+  // One edit block: the document is laid out once at its end, not after every run.
+  cursor.beginEditBlock();
   insertRun(cursor, text);
+  cursor.endEditBlock();
   doc->setUndoRedoEnabled(true);
   setCursorPosition(0);
   setCurrentCharFormat(formatFor(CharKind::Plain));
