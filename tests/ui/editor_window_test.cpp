@@ -61,6 +61,15 @@ struct EditorOnProgram {
   }
 };
 
+// Opens the editor again on a te.ret written in between.
+void reopenOn(EditorOnProgram& e, const Bytes& teRet) {
+  e.editor->close();
+  QTRY_VERIFY(e.editor.isNull());
+  testing::writeBytes(e.program.dataDir / "te.ret", teRet);
+  e.program.start.settingsFile.writeNumber(SettingsFile::slotRecord, 0);
+  e.editor = e.program.window->openEditor();
+}
+
 // Code buttons by letter.
 constexpr int ButtonG = 8;
 constexpr int ButtonW = 10;
@@ -89,8 +98,11 @@ class EditorWindowTest : public QObject {
   void textFilesSaveAndOpen();
   void aFileThatIsNoTextMemoryKeepsTheSlots();
   void closingWritesTeRetRtfAndTheSlot();
+  void aFullMemoryRefusesTypingButNotDeleting();
+  void teRetOfAnyContentOpens();
   void transfersAgainstTheEmulator();
   void editorHoldsDuringItsCountdown();
+  void switchTextMemoryOpensOverTheEditor();
 };
 
 void EditorWindowTest::opensInThePlaceOfTheMainWindowAndClosesBack() {
@@ -411,6 +423,57 @@ void EditorWindowTest::editorHoldsDuringItsCountdown() {
   QVERIFY(!e.program.window->isEnabled());
   e.editor->close();
   QTRY_VERIFY(e.editor.isNull());
+}
+
+void EditorWindowTest::aFullMemoryRefusesTypingButNotDeleting() {
+  EditorOnProgram e(NoDevice);
+  Slots slots;
+  slots[0] = Bytes(6861, 'a');
+  reopenOn(e, teRetBytes(slots));
+  QCOMPARE(e.editor->freeFigure()->text(), QString("0"));
+  e.rt1()->setCursorPosition(6861);
+  QTest::keyClicks(e.rt1(), "b");
+  QCOMPARE(e.rt1()->length(), std::size_t(6861));
+  QCOMPARE(e.program.host.messages, std::vector<std::string>{"Hinweis|Textspeicher voll !"});
+  e.press(ButtonW);
+  QCOMPARE(e.rt1()->length(), std::size_t(6861));
+  QTest::keyClick(e.rt1(), Qt::Key_Backspace);
+  QCOMPARE(e.rt1()->length(), std::size_t(6860));
+  QCOMPARE(e.editor->freeFigure()->text(), QString("1"));
+}
+
+void EditorWindowTest::teRetOfAnyContentOpens() {
+  EditorOnProgram e(NoDevice);
+  // Every byte value, no line structure, and far more than the memory holds.
+  Bytes noise;
+  std::uint32_t x = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    x = x * 1103515245u + 12345u;
+    noise.push_back(static_cast<std::uint8_t>(x >> 16));
+  }
+  reopenOn(e, noise);
+  QVERIFY(!e.editor.isNull());
+  QVERIFY(e.editor->isVisible());
+  QCOMPARE(e.editor->lengthFigure()->text(), QString::number(e.rt1()->length()));
+  // Whatever was read is shown and can be worked on.
+  QTest::keyClick(e.rt1(), Qt::Key_End);
+  QTest::keyClick(e.rt1(), Qt::Key_Backspace);
+  e.editor->chooseSlot(50);
+  e.editor->close();
+  QTRY_VERIFY(e.editor.isNull());
+}
+
+void EditorWindowTest::switchTextMemoryOpensOverTheEditor() {
+  testing::EmulatorProcess emulator({"--active", "4"});
+  EditorOnProgram e(emulator.device());
+  QPointer<TSA> window = e.editor->openSwitchTextMemory();
+  QVERIFY(!window.isNull());
+  QCOMPARE(window->parentWidget(), e.editor.data());
+  QCOMPARE(window->windowModality(), Qt::WindowModal);
+  QCOMPARE(window->activeLabel()->text(), QString("Zur Zeit aktiver Textspeicher = 4"));
+  window->cancelButton()->click();
+  QTRY_VERIFY(window.isNull());
+  QVERIFY(e.editor->isEnabled());
 }
 
 QTEST_MAIN(EditorWindowTest)
