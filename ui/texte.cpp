@@ -91,11 +91,11 @@ texte::texte(ProgramContext& context, QWidget* opener)
   SSPanel1_->insertCode = [this](const CodeChoice& choice) { insertCode(choice); };
   SSPanel1_->returnFocus = [this] { rt1_->setFocus(); };
   panels->addWidget(SSPanel1_, 3);
-  SSPanel3_ = new QGroupBox("Testbetrieb", central);
-  SSPanel3_->setObjectName("SSPanel3");
-  SSPanel3_->setAccessibleName("Testbetrieb");
+  SSPanel3_ = new SimulationPanel(central);
   panels->addWidget(SSPanel3_, 2);
   layout->addLayout(panels);
+  buildSimulation(central);
+  layout->addWidget(display_);
   setCentralWidget(central);
 }
 
@@ -208,6 +208,7 @@ void texte::open() {
   Label3_[1]->setText(QString::fromStdString(files.graphicName));
   Label3_[0]->setText(QString::fromStdString(files.fontName));
   show();
+  openSimulation();
 
   SettingsFile& settingsFile = context_.start.settingsFile;
   session_ = openEditorSession(files.appPath, settingsFile.readNumber(SettingsFile::slotRecord));
@@ -218,6 +219,13 @@ void texte::open() {
 }
 
 void texte::closeEvent(QCloseEvent* event) {
+  // A run is stopped first; the window closes when the run has ended.
+  if (simulation_->running()) {
+    closeAfterRun_ = true;
+    stopSimulation();
+    event->ignore();
+    return;
+  }
   takeEditor();
   const DataFiles& files = context_.start.files;
   const std::string rtf = rtfDocument(session_.rt1);
@@ -230,6 +238,7 @@ void texte::closeEvent(QCloseEvent* event) {
   }
   context_.start.settingsFile.writeNumber(SettingsFile::editorCursorRecord,
                                           static_cast<std::int32_t>(session_.cursor));
+  closeSimulation();
   if (opener_) opener_->setEnabled(true);
   event->accept();
 }
@@ -245,7 +254,9 @@ void texte::keyPressEvent(QKeyEvent* event) {
 int texte::helpContextHere() const {
   const QWidget* focus = focusWidget();
   if (focus && (focus == SSPanel1_ || SSPanel1_->isAncestorOf(focus))) return CodePanelHelpContext;
-  if (focus && (focus == SSPanel3_ || SSPanel3_->isAncestorOf(focus))) return SimulationHelpContext;
+  if (focus && (focus == SSPanel3_ || SSPanel3_->isAncestorOf(focus) || display_->isAncestorOf(focus))) {
+    return SimulationHelpContext;
+  }
   return EditorHelpContext;
 }
 

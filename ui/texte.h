@@ -8,11 +8,17 @@
 #include <QMainWindow>
 #include <array>
 #include <filesystem>
+#include <memory>
 
+#include "sim/pacing.h"
+#include "sim/sim_canvas.h"
+#include "sim/simulation.h"
 #include "textmem/editor_session.h"
 #include "ui/code_panel.h"
 #include "ui/program_context.h"
 #include "ui/rich_text_editor.h"
+#include "ui/simulation_host.h"
+#include "ui/simulation_panel.h"
 
 namespace lumivox {
 
@@ -44,8 +50,22 @@ class texte : public QMainWindow {
   void chooseSlot(int slot);
   void drawGraphicThumbnails();
 
+  // "Start Simulation": plays the current slot with its coupled slots until "&Stop"; returns when the run
+  // ends. A run that stops by itself after some passes is for tests and previews.
+  RunEnd startSimulation(const RunOptions& options = {});
+  void stopSimulation();
+  // A click on the size list: list index, 0 for the first entry offered.
+  void chooseSize(int listIndex);
+  // The palette offered for the lit or the dark LEDs; the colour applies when a cell is clicked.
+  void chooseLitColour();
+  void chooseDarkColour();
+
   RichTextEditor* editor() const { return rt1_; }
   CodePanel* codePanel() const { return SSPanel1_; }
+  SimulationPanel* simulationPanel() const { return SSPanel3_; }
+  DisplayFrame* displayFrame() const { return display_; }
+  const SimCanvas& canvas() const { return canvas_; }
+  const Simulation& simulation() const { return *simulation_; }
   QComboBox* slotChooser() const { return Combo4_; }
   QLineEdit* slotNumber() const { return Text1_; }
   QLabel* fileLabel(int index) const { return Label3_[static_cast<std::size_t>(index)]; }
@@ -90,6 +110,13 @@ class texte : public QMainWindow {
   void chooseTextFileToOpen();
   void chooseTextFileToSave();
   void chooseGraphicFileToOpen();
+  void buildSimulation(QWidget* central);
+  void openSimulation();
+  void closeSimulation();
+  // Loads the character set, the active graphic set and the reference set as a run reads them.
+  void loadGlyphFiles();
+  // Disables what could interfere with a run, or enables it again as it was.
+  void holdForRun(bool hold);
 
   ProgramContext& context_;
   QWidget* opener_;
@@ -102,7 +129,14 @@ class texte : public QMainWindow {
   QLabel* Label7_;
   RichTextEditor* rt1_;
   CodePanel* SSPanel1_;
-  QGroupBox* SSPanel3_;
+  SimCanvas canvas_;
+  SimulationPanel* SSPanel3_;
+  DisplayFrame* display_;
+  std::unique_ptr<SimulationHost> simulationHost_;
+  std::unique_ptr<Pacer> pacer_;
+  std::unique_ptr<Simulation> simulation_;
+  std::vector<std::pair<QObject*, bool>> heldForRun_;
+  bool closeAfterRun_ = false;
 };
 
 }  // namespace lumivox
