@@ -30,10 +30,12 @@ class PortRig {
  public:
   virtual ~PortRig() = default;
   virtual SerialPort& port() = 0;
-  // Lets the sign's bytes reach the port until it holds count of them or no more are on their way.
+  // Lets the sign's bytes reach the port until it holds count of them, or until none are left on their way
+  // (virtual time) or a generous deadline has passed (real time).
   virtual void awaitBuffered(std::size_t count) = 0;
-  // Whether the line is a UART's, on which no character has four data bits.
-  virtual bool isUart() const = 0;
+  // Whether the port drives a serial device, on which no character has four data bits; the in-process line
+  // carries every readable settings text.
+  virtual bool drivesADevice() const = 0;
   // The delivery delay the open line's driver tells, if it tells one.
   virtual std::optional<std::int64_t> driverDelay() const = 0;
 };
@@ -50,7 +52,7 @@ class EmulatorPortRig : public PortRig {
       nowMicros_ = std::max(nowMicros_, *next);
     }
   }
-  bool isUart() const override { return false; }
+  bool drivesADevice() const override { return false; }
   std::optional<std::int64_t> driverDelay() const override { return std::nullopt; }
 
  private:
@@ -69,7 +71,7 @@ class QtSerialPortRig : public PortRig {
     const QDeadlineTimer deadline(10'000);
     while (port_.bufferedCount() < count && !deadline.hasExpired()) QThread::msleep(1);
   }
-  bool isUart() const override { return true; }
+  bool drivesADevice() const override { return true; }
   std::optional<std::int64_t> driverDelay() const override { return PseudoTerminalDelayMicros; }
 
  private:
@@ -98,6 +100,13 @@ const PortKind Ports[] = {
     {"QtSerialPort", make<QtSerialPortRig>},
 };
 
+// Asks the sign for its status and lets the answer reach the port; false when the port would not send.
+bool askStatus(PortRig& rig) {
+  if (!rig.port().write({StatusQueryByte})) return false;
+  rig.awaitBuffered(StatusAnswer.size());
+  return true;
+}
+
 void opensWithTheSettingsTextAndCloses(PortRig& rig) {
   SerialPort& port = rig.port();
   QVERIFY(!port.isOpen());
@@ -123,27 +132,25 @@ void refusesANumberWithNoDeviceBehind(PortRig& rig) {
   QVERIFY(!rig.port().isOpen());
 }
 
-// A port never opens a line with other settings than asked: a UART refuses four data bits, a line that takes
-// them carries them, and the sign, listening at eight, does not understand.
+// A port never opens a line with other settings than asked: a serial device refuses four data bits, a line
+// that takes them carries them, and the sign, listening at eight, does not understand.
 void neverCarriesOtherSettingsThanAsked(PortRig& rig) {
   SerialPort& port = rig.port();
   const bool opened = port.open(SignPort, "38400,N,4,2");
   QCOMPARE(port.isOpen(), opened);
-  if (rig.isUart()) {
+  if (rig.drivesADevice()) {
     QVERIFY(!opened);
     return;
   }
   QVERIFY(opened);
-  QVERIFY(port.write({StatusQueryByte}));
-  rig.awaitBuffered(StatusAnswer.size());
+  QVERIFY(askStatus(rig));
   QCOMPARE(port.bufferedCount(), std::size_t{0});
 }
 
 void sendsAndReceivesTheSignsAnswer(PortRig& rig) {
   SerialPort& port = rig.port();
   QVERIFY(port.open(SignPort, SignLine));
-  QVERIFY(port.write({StatusQueryByte}));
-  rig.awaitBuffered(StatusAnswer.size());
+  QVERIFY(askStatus(rig));
   // Counting takes nothing away.
   QCOMPARE(port.bufferedCount(), StatusAnswer.size());
   QCOMPARE(port.bufferedCount(), StatusAnswer.size());
@@ -153,8 +160,7 @@ void sendsAndReceivesTheSignsAnswer(PortRig& rig) {
 void takingAllEmptiesTheReceiveBuffer(PortRig& rig) {
   SerialPort& port = rig.port();
   QVERIFY(port.open(SignPort, SignLine));
-  QVERIFY(port.write({StatusQueryByte}));
-  rig.awaitBuffered(StatusAnswer.size());
+  QVERIFY(askStatus(rig));
   QCOMPARE(port.takeAll().size(), StatusAnswer.size());
   QCOMPARE(port.bufferedCount(), std::size_t{0});
   QCOMPARE(port.takeAll(), Bytes{});
@@ -163,14 +169,12 @@ void takingAllEmptiesTheReceiveBuffer(PortRig& rig) {
 void reopensWithNothingReceived(PortRig& rig) {
   SerialPort& port = rig.port();
   QVERIFY(port.open(SignPort, SignLine));
-  QVERIFY(port.write({StatusQueryByte}));
-  rig.awaitBuffered(StatusAnswer.size());
+  QVERIFY(askStatus(rig));
   QCOMPARE(port.bufferedCount(), StatusAnswer.size());
   port.close();
   QVERIFY(port.open(SignPort, SignLine));
   QCOMPARE(port.bufferedCount(), std::size_t{0});
-  QVERIFY(port.write({StatusQueryByte}));
-  rig.awaitBuffered(StatusAnswer.size());
+  QVERIFY(askStatus(rig));
   QCOMPARE(port.takeAll(), StatusAnswer);
 }
 
@@ -180,8 +184,7 @@ void aClosedPortSendsAndReceivesNothing(PortRig& rig) {
   QCOMPARE(port.bufferedCount(), std::size_t{0});
   QCOMPARE(port.takeAll(), Bytes{});
   QVERIFY(port.open(SignPort, SignLine));
-  QVERIFY(port.write({StatusQueryByte}));
-  rig.awaitBuffered(StatusAnswer.size());
+  QVERIFY(askStatus(rig));
   QCOMPARE(port.bufferedCount(), StatusAnswer.size());
   port.close();
   QVERIFY(!port.write({StatusQueryByte}));
