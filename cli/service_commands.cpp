@@ -90,12 +90,12 @@ int commandSetColumns(CliContext& context) {
     for (const char c : code->second) buffer = withTypedCodeCharacter(std::move(buffer), static_cast<unsigned char>(c));
   }
   if (!isServiceCodeWord(buffer)) {
-    std::cerr << WrongCodeWordText << std::endl;
+    std::cerr << WrongCodeWord.text << std::endl;
     return ExitUsage;
   }
   const std::optional<int> columns = columnCountOf(arguments->words[0]);
   if (!columns) {
-    std::cerr << ColumnCountRefusedText << std::endl;
+    std::cerr << ColumnCountRefused.text << std::endl;
     return ExitUsage;
   }
   std::filesystem::create_directories(context.options.dataDir);

@@ -31,7 +31,7 @@ class EmulatorPort : public SerialPort {
   bool write(const Bytes& bytes) override;
   Bytes takeAll() override;
   std::size_t bufferedCount() override;
-  // Like a pseudo-terminal, the in-process line does not tell.
+  // No driver stands between the in-process line and the port.
   std::optional<std::int64_t> driverDeliveryDelayMicros() const override { return std::nullopt; }
 
   // When the sign's next byte arrives, for a virtual-time host; nullopt when none is on its way.

@@ -8,8 +8,8 @@
 
 namespace lumivox {
 
-bool EffectContext::askYesNo(const std::string& text, std::string_view title, MessageIcon icon) {
-  const bool yes = host.askYesNo(text, std::string(title), icon);
+bool EffectContext::ask(const Message& question) {
+  const bool yes = lumivox::ask(host, question);
   pacer.resync();
   return yes;
 }
@@ -26,12 +26,7 @@ std::optional<int> checkTextFits(EffectContext& context, const Bytes& text, int 
 
   context.state.renderCursor = cursorOnEntry;
   context.state.currentEffect = 'L';
-  std::string question(sim_texts::tooWidePrefix);
-  question += utf8OfDisplayText(text);
-  question += ending;
-  question += sim_texts::lineBreak;
-  question += sim_texts::tooWideQuestion;
-  if (context.askYesNo(question, sim_texts::errorTitle, MessageIcon::Question)) {
+  if (context.ask(sim_texts::tooWide(utf8OfDisplayText(text), ending))) {
     laufschrift_doppelt(context, text);
   } else {
     context.state.stopRequested = true;

@@ -7,6 +7,7 @@
 
 #include "common/bytes.h"
 #include "common/host.h"
+#include "common/message.h"
 #include "sim/pacing.h"
 #include "sim/run_state.h"
 #include "sim/sim_canvas.h"
@@ -48,17 +49,16 @@ class EffectContext {
   bool stopRequested() const { return state.stopRequested; }
 
   // A Yes/No question through the host (true for Yes); the pacing resumes from the answer.
-  bool askYesNo(const std::string& text, std::string_view title, MessageIcon icon);
+  bool ask(const Message& question);
 };
 
 // Passes of a busy loop "for i = 0 to limit": the whole part of limit plus one; none for a negative limit.
 std::int64_t passesUpTo(double limit);
 
 // The fit check the effects share. Measures the text (T) and returns T when T <= columnCount - margin.
-// Otherwise restores `renderCursor` to its value on entry, sets `currentEffect` to 'L' and asks, titled
-// " F e h l e r !" with the question icon, "Die Text '" + text + ending + CR LF + "Weiter mit Laufschrift?"
-// (ending: one of the tooWide texts of sim/sim_texts.h). Yes plays the text with `laufschrift_doppelt`, No
-// sets `stopRequested`; either way the result is empty and the routine returns.
+// Otherwise restores `renderCursor` to its value on entry, sets `currentEffect` to 'L' and asks
+// sim_texts::tooWide (ending: one of the tooWide endings there). Yes plays the text with `laufschrift_doppelt`,
+// No sets `stopRequested`; either way the result is empty and the routine returns.
 std::optional<int> checkTextFits(EffectContext& context, const Bytes& text, int margin, std::string_view ending);
 
 }  // namespace lumivox

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "common/message.h"
 #include "common/shared_texts.h"
 
 // The German texts of the simulation, each written once.
 namespace lumivox::sim_texts {
 
-inline constexpr std::string_view errorTitle = shared_texts::errorTitle;
 inline constexpr std::string_view lineBreak = "\r\n";
+inline constexpr std::string_view continueQuestion = "Fortfahren ?";
 
-// The too-wide question: tooWidePrefix + the segment text + the effect's ending + lineBreak + tooWideQuestion.
-inline constexpr std::string_view tooWidePrefix = "Die Text '";
-inline constexpr std::string_view tooWideQuestion = "Weiter mit Laufschrift?";
+// How each effect ends the too-wide question.
 inline constexpr std::string_view tooWideShootIn = "' ist zu lang zum Einschießen!";
 inline constexpr std::string_view tooWideJumpIn = "' ist zu lang zum Einspringen!";
 inline constexpr std::string_view tooWideUnfold = "' ist zu lang zum Entfalten!";
@@ -22,17 +22,25 @@ inline constexpr std::string_view tooWideClose = "' ist zu lang zum Schließen!"
 inline constexpr std::string_view tooWideStar = "' ist zu lang für Effektstern!";
 inline constexpr std::string_view tooWideWipe = "' ist zu lang zum Wischen!";
 
-// The trickle with an empty text: emptyTrickle + lineBreak + continueQuestion.
-inline constexpr std::string_view emptyTrickle = "Keinen Text zum Rieseleffekt zugeordnet!";
-inline constexpr std::string_view continueQuestion = "Fortfahren ?";
+// Yes plays the segment as running text instead, No ends the run.
+inline Message tooWide(const std::string& segmentText, std::string_view effectEnding) {
+  return {"Die Text '" + segmentText + std::string(effectEnding) + std::string(lineBreak) + "Weiter mit Laufschrift?",
+          std::string(shared_texts::errorTitle), MessageIcon::Question};
+}
 
-// A pass that played nothing: noTextForEffectPrefix + code letter + noTextForEffectSuffix + lineBreak +
-// continueQuestion.
-inline constexpr std::string_view noTextForEffectPrefix = "Es wurde kein Text dem Effekt '";
-inline constexpr std::string_view noTextForEffectSuffix = "' zugeordnet!";
+inline const Message emptyTrickle{"Keinen Text zum Rieseleffekt zugeordnet!" + std::string(lineBreak) +
+                                      std::string(continueQuestion),
+                                  std::string(shared_texts::errorTitle), MessageIcon::Question};
+
+// A pass that played nothing, named by the last code letter it met.
+inline Message noTextForEffect(char codeLetter) {
+  return {"Es wurde kein Text dem Effekt '" + std::string(1, codeLetter) + "' zugeordnet!" + std::string(lineBreak) +
+              std::string(continueQuestion),
+          std::string(shared_texts::errorTitle), MessageIcon::Critical};
+}
 
 // Nothing left to play after the chain text was prepared.
-inline constexpr std::string_view nothingToPlay = "Keinen darzustellenden Text gefunden !   Breche Simulation ab !";
-inline constexpr std::string_view nothingToPlayTitle = "F e h l e r";
+inline const Message nothingToPlay{"Keinen darzustellenden Text gefunden !   Breche Simulation ab !", "F e h l e r",
+                                   MessageIcon::Critical};
 
 }  // namespace lumivox::sim_texts

@@ -88,8 +88,7 @@ RunEnd Simulation::run(const Slots& slots, int currentSlot, const RunOptions& op
   state.playText = editorToSlot(shown);
   if (state.playText.empty()) {
     host_.setBusyPointer(false);
-    host_.showMessage(std::string(sim_texts::nothingToPlay), std::string(sim_texts::nothingToPlayTitle),
-                      MessageIcon::Critical);
+    show(host_, sim_texts::nothingToPlay);
     return finish(RunEnd::NothingToPlay);
   }
 
@@ -102,12 +101,7 @@ RunEnd Simulation::run(const Slots& slots, int currentSlot, const RunOptions& op
     const bool played = playPass();
     if (state.stopRequested) return finish(RunEnd::Stopped);
     if (!played) {
-      std::string message(sim_texts::noTextForEffectPrefix);
-      message += lastCodeLetter_ != 0 ? lastCodeLetter_ : state.currentEffect;
-      message += sim_texts::noTextForEffectSuffix;
-      message += sim_texts::lineBreak;
-      message += sim_texts::continueQuestion;
-      host_.showMessage(message, std::string(sim_texts::errorTitle), MessageIcon::Critical);
+      show(host_, sim_texts::noTextForEffect(lastCodeLetter_ != 0 ? lastCodeLetter_ : state.currentEffect));
       return finish(RunEnd::NothingPlayed);
     }
     ++passesPlayed_;

@@ -18,10 +18,7 @@ constexpr int rowCount = 7;
 void askAboutEmptyText(EffectContext& context) {
   context.state.renderCursor = 0;
   context.state.currentEffect = 'L';
-  std::string question(sim_texts::emptyTrickle);
-  question += sim_texts::lineBreak;
-  question += sim_texts::continueQuestion;
-  if (!context.askYesNo(question, sim_texts::errorTitle, MessageIcon::Question)) context.state.stopRequested = true;
+  if (!context.ask(sim_texts::emptyTrickle)) context.state.stopRequested = true;
 }
 
 // floor(value × count) for a value in [0, 1); the product can round up to count itself.

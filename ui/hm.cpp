@@ -241,8 +241,7 @@ void hm::openPortSettings() {
   setEnabled(false);
   COM_setzen window(context_.settings(), this);
   connect(&window, &COM_setzen::columnCountRefused, this, [this] {
-    context_.host.showMessage(std::string(ColumnCountRefusedText), std::string(ColumnCountRefusedTitle),
-                              MessageIcon::Critical);
+    lumivox::show(context_.host, ColumnCountRefused);
   });
   const bool ok = window.exec() == QDialog::Accepted;
   ProgramSettings& settings = context_.settings();

@@ -88,7 +88,7 @@ void Laenge::codeEntered() {
     showUnlocked(true);
     return;
   }
-  context_.host.showMessage(std::string(WrongCodeWordText), std::string(WrongCodeWordTitle), MessageIcon::Critical);
+  lumivox::show(context_.host, WrongCodeWord);
   close();
 }
 
@@ -96,8 +96,7 @@ void Laenge::sendColumnCountToDisplay() {
   if (!context_.link.idle()) return;
   const std::optional<int> columns = columnCountOf(Combo1_->currentText().toStdString());
   if (!columns) {
-    context_.host.showMessage(std::string(ColumnCountRefusedText), std::string(ColumnCountRefusedTitle),
-                              MessageIcon::Critical);
+    lumivox::show(context_.host, ColumnCountRefused);
     return;
   }
   ExchangeLock lock(this);

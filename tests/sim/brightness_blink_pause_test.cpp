@@ -27,7 +27,7 @@ TEST(Brightness, LevelsScaleEveryComponentOfTheChosenColourRoundingDown) {
 }
 
 TEST(Brightness, CapturesWhatIsShownAndRepaintsItInTheDimmedColour) {
-  SimRig rig(20, 2, {});
+  SimRig rig(Record::Frames, 20, 2, {});
   rig.show(pattern);
   rig.canvas.ledArray.clearAll();  // only the picture knows what is shown
   rig.canvas.ledOnBaseColor = {200, 100, 10};
@@ -48,7 +48,7 @@ class WallClockWaits : public ::testing::Test {
     };
   }
 
-  SimRig rig{20, 2, {}};
+  SimRig rig{Record::Frames, 20, 2, {}};
   std::int64_t start = rig.host.wallBaseMicros + 300'000;
   std::vector<std::pair<std::int64_t, std::vector<std::uint32_t>>> frames;
 };

@@ -20,7 +20,7 @@ TEST_P(CloseCurtains, EachStepDrawsTheLeftColumnKAndTheRightColumnColumnCountMin
   // shows exactly the LEDs that step drew. On 80 columns: step 0 column 0 only (its right column lies beyond
   // the display), step 1 columns 1 and 79, step 40 column 40, step 41 columns 41 and 39.
   const int columns = GetParam();
-  EffectRig rig(columns, 1);
+  SimRig rig(Record::Steps, columns, 1, digitFont());
   const Bytes text = textMeasuring(columns / 2);
   const LedPattern newPicture = textPattern(rig.canvas, text, (columns - columns / 2) / 2 + 1);
   const auto paintNotDrawn = [&] {
@@ -58,7 +58,7 @@ TEST(Close, EachStepWaitsAConstantTenthOfTheEffectDelayPlusOnePass) {
       {250000, 25001}, {0, 1}, {9, 1}, {10, 2}, {1999, 200}};
   for (const auto& [effectDelay, passes] : cases) {
     SCOPED_TRACE(effectDelay);
-    EffectRig rig(8, 2);
+    SimRig rig(Record::Steps, 8, 2, digitFont());
     rig.state.effectDelay = effectDelay;
     schliessen_doppelt(rig.context, bytesOf("1"));
     std::vector<std::int64_t> expected(6, passes);
@@ -68,7 +68,7 @@ TEST(Close, EachStepWaitsAConstantTenthOfTheEffectDelayPlusOnePass) {
 }
 
 TEST(Close, AStopDuringTheCurtainsTakesEffectWhenTheyHaveClosed) {
-  EffectRig rig(80, 0);
+  SimRig rig(Record::Steps, 80, 0, digitFont());
   rig.show([](int, int) { return true; });
   rig.onStep = [&](int step, const SimCanvas&) {
     if (step == 5) rig.state.stopRequested = true;

@@ -41,7 +41,7 @@ TEST_P(EffectFit, TheWidestTextThatFitsIsCentredAndReplacesThePicture) {
   for (const int columns : {80, 95}) {
     for (const int width : {columns - effect.margin, 30, 1}) {
       SCOPED_TRACE(::testing::Message() << columns << " columns, text of " << width);
-      EffectRig rig(columns, 0);
+      SimRig rig(Record::Steps, columns, 0, digitFont());
       rig.show(oldPattern);
       rig.state.currentEffect = effect.name[0];
       const Bytes text = textMeasuring(width);
@@ -67,7 +67,7 @@ TEST_P(EffectFit, PlacesTheSpecimenTextsWhereTheyBelong) {
   for (const auto& [width, start] : {std::pair{30, 26}, {77, 2}, {64, 9}}) {
     if (width > 80 - effect.margin) continue;
     SCOPED_TRACE(width);
-    EffectRig rig(80, 2);
+    SimRig rig(Record::Steps, 80, 2, digitFont());
     const Bytes text = textMeasuring(width);
     effect.routine(rig.context, text);
     EXPECT_TRUE(rig.modelIs(textPattern(rig.canvas, text, start - 1 + effect.startShift)));
@@ -78,7 +78,7 @@ TEST_P(EffectFit, OneColumnTooWideAsksAndYesPlaysTheTextAsRunningText) {
   const Effect& effect = GetParam();
   const int columns = 80;
   const int width = columns - effect.margin + 1;
-  EffectRig rig(columns, 2);
+  SimRig rig(Record::Steps, columns, 2, digitFont());
   rig.show(oldPattern);
   rig.state.textDelay = 0;
   rig.state.renderCursor = 123;
@@ -108,7 +108,7 @@ TEST_P(EffectFit, OneColumnTooWideAsksAndYesPlaysTheTextAsRunningText) {
 
 TEST_P(EffectFit, NoStopsTheRunAndLeavesPictureModelAndCursorAsTheyWere) {
   const Effect& effect = GetParam();
-  EffectRig rig(80, 1);
+  SimRig rig(Record::Steps, 80, 1, digitFont());
   rig.show(oldPattern);
   rig.state.renderCursor = 123;
   rig.state.currentEffect = effect.name[0];
@@ -133,7 +133,7 @@ TEST_P(EffectFit, WideLettersCountTwiceTheirWidthAndThreeGapColumns) {
   const Bytes text = bytesOf("5");
   for (const auto& [columns, fits] : {std::pair{13 + effect.margin, true}, {12 + effect.margin, false}}) {
     SCOPED_TRACE(columns);
-    EffectRig rig(columns, 2);
+    SimRig rig(Record::Steps, columns, 2, digitFont());
     rig.state.wideTableOffset = wideLetteringOffset;
     rig.host.answers = {false};
     effect.routine(rig.context, text);
@@ -150,7 +150,7 @@ TEST_P(EffectFit, AGraphicCharacterCountsItsOwnWidth) {
   // A graphic character of width 8 alone: 8 columns, placed at 37 on 80 columns (the star: 36).
   const Effect& effect = GetParam();
   const std::map<int, TestGlyph> graphics = {{12, {8, {0x81, 0x42, 0x24, 0x18, 0x24, 0x42, 0xFF}}}};
-  EffectRig rig(80, 2, digitFont(), graphics);
+  SimRig rig(Record::Steps, 80, 2, digitFont(), graphics);
   const Bytes text{6, '1', '2'};
   effect.routine(rig.context, text);
   EXPECT_TRUE(rig.host.messages.empty());
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(FourEffects, EffectFit, ::testing::ValuesIn(effects),
                          [](const ::testing::TestParamInfo<Effect>& info) { return std::string(info.param.name); });
 
 TEST(StarFit, SixteenColumnsLeaveNoRoomForAnyText) {
-  EffectRig rig(16, 2);
+  SimRig rig(Record::Steps, 16, 2, digitFont());
   rig.host.answers = {true};
   stern_doppelt_neu(rig.context, bytesOf("1"));
   ASSERT_EQ(rig.host.messages.size(), 1u);

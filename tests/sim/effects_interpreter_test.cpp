@@ -35,7 +35,7 @@ class FourEffectsPlayed : public ::testing::Test {
     return simulation.run(slots, 7, {1});
   }
 
-  EffectRig rig{20, 2};
+  SimRig rig{Record::Steps, 20, 2, digitFont()};
   std::vector<EffectEntry> table = tableWithFourEffects();
   Simulation simulation{rig.canvas, rig.host, rig.pacer, table};
   Slots slots;

@@ -55,7 +55,7 @@ std::vector<int> frameSequence() {
 
 // Checks each step's picture against the frame the sequence says it shows.
 struct FrameChecker {
-  FrameChecker(EffectRig& rig, LedPattern text, Bytes file) : text(std::move(text)), file(std::move(file)) {
+  FrameChecker(SimRig& rig, LedPattern text, Bytes file) : text(std::move(text)), file(std::move(file)) {
     rig.onStep = [this](int step, const SimCanvas& canvas) { check(step, canvas); };
   }
 
@@ -78,7 +78,7 @@ struct FrameChecker {
 bool oldPattern(int column, int row) { return (column + row) % 2 == 0; }
 
 TEST(Star, PlaysTheFrameSequenceFiveTimesInBothFieldsAroundTheStillTextThenErasesThem) {
-  EffectRig rig(80, 0);
+  SimRig rig(Record::Steps, 80, 0, digitFont());
   // The active graphic set holds other pictures where the star frames lie: the star must not read it.
   std::map<int, TestGlyph> decoys;
   for (int n = 32; n <= 44; ++n) decoys[n] = {7, {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02}};
@@ -104,7 +104,7 @@ TEST(Star, PlaysTheFrameSequenceFiveTimesInBothFieldsAroundTheStillTextThenErase
 
 TEST(Star, TheWidestTextReachesNeitherField) {
   // 64 columns on 80 stand at 8 to 71; the fields are 1 to 7 and 72 to 78; columns 0 and 79 stay dark.
-  EffectRig rig(80, 1);
+  SimRig rig(Record::Steps, 80, 1, digitFont());
   rig.show([](int, int) { return true; });
   const Bytes text = textMeasuring(64);
   const Bytes file = referenceSet();
@@ -119,7 +119,7 @@ TEST(Star, EachFrameWaitsHalfTheEffectDelayRoundedHalfToEvenPlusOnePass) {
                                                                     {1, 1}, {3, 3}, {2, 2},      {250000, 125001}};
   for (const auto& [effectDelay, passes] : cases) {
     SCOPED_TRACE(effectDelay);
-    EffectRig rig(20, 2);
+    SimRig rig(Record::Steps, 20, 2, digitFont());
     rig.state.effectDelay = effectDelay;
     playEffectStar(rig.context, bytesOf("1"), GlyphFile(referenceSet(), graphicSetLayout));
     std::vector<std::int64_t> expected(100, passes);
@@ -131,7 +131,7 @@ TEST(Star, EachFrameWaitsHalfTheEffectDelayRoundedHalfToEvenPlusOnePass) {
 TEST(Star, AStopCutsEveryRemainingRunToItsFirstFrameWithoutWaitsThenErasesTheStars) {
   // Pressed while the third frame shows: the fourth frame is drawn and ends its run; the runs 37 to 40 and 33
   // to 35 and each run of the four passes left show one frame each, without a wait or a yield.
-  EffectRig rig(80, 2);
+  SimRig rig(Record::Steps, 80, 2, digitFont());
   rig.state.effectDelay = 40;
   const Bytes text = textMeasuring(10);
   const LedPattern shown = textPattern(rig.canvas, text, 35);
@@ -155,7 +155,7 @@ TEST(Star, FramesBeyondTheEndOfAShortReferenceSetAreDark) {
   // Cut inside frame 36: its first three rows remain, the frames after it read dark.
   for (const std::size_t length : {std::size_t{5 + 8 * 36 + 3}, std::size_t{0}}) {
     SCOPED_TRACE(length);
-    EffectRig rig(40, 0);
+    SimRig rig(Record::Steps, 40, 0, digitFont());
     rig.state.effectDelay = 2;
     Bytes file = referenceSet();
     file.resize(length);
@@ -170,7 +170,7 @@ TEST(Star, FramesBeyondTheEndOfAShortReferenceSetAreDark) {
 TEST(Star, TheShippedReferenceSetHoldsThirteenFramesThatEachLightTheFields) {
   const auto file = readGlyphFileBytes(LUMIVOX_GRAPHIC_SET_FILE);
   ASSERT_TRUE(file);
-  EffectRig rig(80, 2);
+  SimRig rig(Record::Steps, 80, 2, digitFont());
   const Bytes text = textMeasuring(40);
   FrameChecker checker(rig, textPattern(rig.canvas, text, 20), *file);
   std::set<int> litFrames;
@@ -191,7 +191,7 @@ TEST(Star, TheShippedReferenceSetHoldsThirteenFramesThatEachLightTheFields) {
 
 TEST(Star, TheRoutineOfTheInterpreterTakesItsFramesFromTheReferenceGraphicSet) {
   const Bytes file = referenceSet();
-  EffectRig rig(20, 2);
+  SimRig rig(Record::Steps, 20, 2, digitFont());
   rig.canvas.referenceGraphicFile = GlyphFile(file, graphicSetLayout);
   const Bytes text = bytesOf("2");
   FrameChecker checker(rig, textPattern(rig.canvas, text, 8), file);

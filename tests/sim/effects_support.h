@@ -11,14 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "common/host.h"
-#include "sim/effect_context.h"
-#include "sim/pacing.h"
-#include "sim/run_state.h"
 #include "sim/sim_canvas.h"
 #include "sim/text_renderer.h"
 #include "tests/sim/sim_fixtures.h"
-#include "tests/support/virtual_host.h"
+#include "tests/sim/sim_rig.h"
 
 namespace lumivox::testing {
 
@@ -93,76 +89,6 @@ inline ::testing::AssertionResult samePicture(const SimCanvas& canvas, const std
   }
   return ::testing::AssertionSuccess();
 }
-
-// A virtual host that tells each yield of an effect step (the one yield of the window system per step, with
-// no wait) apart from the yields of the paced busy waits.
-class StepHost : public VirtualHost {
- public:
-  std::function<void()> onStepYield;
-
-  void yield(std::int64_t maxWaitMicros, bool wakeOnInput) override {
-    VirtualHost::yield(maxWaitMicros, wakeOnInput);
-    if (maxWaitMicros == 0 && onStepYield) onStepYield();
-  }
-};
-
-// A canvas on virtual time that records every step of an effect: the picture at the step's yield and the
-// busy passes the step waited before it.
-class EffectRig {
- public:
-  EffectRig(int columnCount, int sizeIndex, const std::map<int, TestGlyph>& font = digitFont(),
-            const std::map<int, TestGlyph>& graphics = {})
-      : canvas(testCanvas(columnCount, sizeIndex, font, graphics)) {
-    pacer.start();
-    lastTimeline_ = pacer.timelineMicros();
-    host.onStepYield = [this] { noticeStep(); };
-  }
-
-  StepHost host;
-  Pacer pacer{host, 0};
-  SimCanvas canvas;
-  RunState state;
-  EffectContext context{canvas, state, host, pacer};
-
-  // Busy passes waited before each step's yield, in order.
-  std::vector<std::int64_t> stepPasses;
-  // Called at each step's yield with the step's number (from 0) and the picture it shows.
-  std::function<void(int step, const SimCanvas& canvas)> onStep;
-
-  int steps() const { return static_cast<int>(stepPasses.size()); }
-
-  // Shows the pattern on the display, on the picture and in the model alike.
-  void show(const LedPattern& lit) {
-    for (int column = 0; column < canvas.columnCount(); ++column) {
-      for (int row = 0; row < 7; ++row) {
-        canvas.ledArray.set(row, column, lit(column, row));
-        canvas.drawLedFromArray(canvas.pic2, column, row);
-      }
-    }
-  }
-
-  // The display zone of the model as a pattern check: every LED as `lit` says.
-  ::testing::AssertionResult modelIs(const LedPattern& lit) const {
-    for (int column = 0; column < canvas.columnCount(); ++column) {
-      for (int row = 0; row < 7; ++row) {
-        if (canvas.ledArray.isLit(row, column) != lit(column, row)) {
-          return ::testing::AssertionFailure() << "model LED column " << column << ", row " << row << " differs";
-        }
-      }
-    }
-    return ::testing::AssertionSuccess();
-  }
-
- private:
-  void noticeStep() {
-    const std::int64_t timeline = pacer.timelineMicros();
-    stepPasses.push_back((timeline - lastTimeline_) / microsPerPass);
-    lastTimeline_ = timeline;
-    if (onStep) onStep(steps() - 1, canvas);
-  }
-
-  std::int64_t lastTimeline_ = 0;
-};
 
 // A pattern that differs from `pattern` in every LED.
 inline LedPattern inverse(LedPattern pattern) {

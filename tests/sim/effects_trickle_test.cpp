@@ -18,7 +18,7 @@ using Led = std::pair<int, int>;  // column, row
 // drawn: each step must turn exactly one LED not yet turned, and nothing else, from old to new.
 class TrickleOracle {
  public:
-  TrickleOracle(EffectRig& rig, const LedPattern& newPicture) {
+  TrickleOracle(SimRig& rig, const LedPattern& newPicture) {
     rig.show(inverse(newPicture));
     shown_ = pictureOf(rig.canvas, inverse(newPicture));
     final_ = pictureOf(rig.canvas, newPicture);
@@ -65,7 +65,7 @@ class TrickleColumns : public ::testing::TestWithParam<int> {};
 TEST_P(TrickleColumns, EveryLedOfTheDisplayIsDrawnExactlyOnceInARandomOrder) {
   // 200 columns lie beyond the 197 the system's flag table was made for.
   const int columns = GetParam();
-  EffectRig rig(columns, 0);
+  SimRig rig(Record::Steps, columns, 0, digitFont());
   const int width = columns - 3;
   const Bytes text = textMeasuring(width);
   const LedPattern newPicture = textPattern(rig.canvas, text, (columns - width) / 2 + 1);
@@ -85,7 +85,7 @@ TEST_P(TrickleColumns, EveryLedOfTheDisplayIsDrawnExactlyOnceInARandomOrder) {
 INSTANTIATE_TEST_SUITE_P(ColumnCounts, TrickleColumns, ::testing::Values(80, 8, 200));
 
 TEST(Trickle, TheOrderIsScatteredOverTheWholeDisplay) {
-  EffectRig rig(80, 0);
+  SimRig rig(Record::Steps, 80, 0, digitFont());
   const Bytes text = textMeasuring(30);
   TrickleOracle oracle(rig, textPattern(rig.canvas, text, 26));
   TrickleRandom random;
@@ -104,7 +104,7 @@ TEST(Trickle, TheOrderIsScatteredOverTheWholeDisplay) {
 
 TEST(Trickle, TheSameOrderComesAfterEveryStartAndEachTrickleContinuesTheSequence) {
   const auto orderOf = [](auto play) {
-    EffectRig rig(20, 0);
+    SimRig rig(Record::Steps, 20, 0, digitFont());
     const Bytes text = textMeasuring(12);
     TrickleOracle oracle(rig, textPattern(rig.canvas, text, 5));
     play(rig.context, text);
@@ -146,7 +146,7 @@ TEST(Trickle, EachLedWaitsAFiftiethOfTheEffectDelayPlusOnePass) {
       {1000, 21}, {49, 1}, {0, 1}, {50, 2}, {250000, 5001}};
   for (const auto& [effectDelay, passes] : cases) {
     SCOPED_TRACE(effectDelay);
-    EffectRig rig(8, 2);
+    SimRig rig(Record::Steps, 8, 2, digitFont());
     rig.state.effectDelay = effectDelay;
     riesel_doppelt(rig.context, bytesOf("1"));
     std::vector<std::int64_t> expected(56, passes);
@@ -156,7 +156,7 @@ TEST(Trickle, EachLedWaitsAFiftiethOfTheEffectDelayPlusOnePass) {
 }
 
 TEST(Trickle, AStopDuringTheTrickleTakesEffectWhenTheLastLedIsDrawn) {
-  EffectRig rig(20, 1);
+  SimRig rig(Record::Steps, 20, 1, digitFont());
   const Bytes text = textMeasuring(10);
   const LedPattern newPicture = textPattern(rig.canvas, text, 6);
   TrickleOracle oracle(rig, newPicture);
@@ -176,7 +176,7 @@ TEST(Trickle, GlyphBitsBeyondTheGlyphWidthStayDarkAsEverywhereElse) {
   // A glyph of width 3 whose row bytes light all eight columns: its gap column and the columns after the text
   // stay dark, as the shared renderer draws it.
   const std::map<int, TestGlyph> font = {{'x', {3, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}}};
-  EffectRig rig(20, 2, font);
+  SimRig rig(Record::Steps, 20, 2, font);
   rig.show([](int, int) { return true; });
   riesel_doppelt(rig.context, bytesOf("xx"));  // 8 columns at 7: lit 7 to 9 and 11 to 13
   for (int row = 0; row < 7; ++row) {
@@ -187,7 +187,7 @@ TEST(Trickle, GlyphBitsBeyondTheGlyphWidthStayDarkAsEverywhereElse) {
 TEST(Trickle, AnEmptyTextAsksWhetherToGoOn) {
   for (const bool goOn : {true, false}) {
     SCOPED_TRACE(goOn);
-    EffectRig rig(20, 2);
+    SimRig rig(Record::Steps, 20, 2, digitFont());
     rig.show([](int column, int row) { return column == row; });
     rig.state.renderCursor = 55;
     rig.state.currentEffect = 'l';

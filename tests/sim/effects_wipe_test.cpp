@@ -11,7 +11,7 @@ bool oldPattern(int column, int row) { return (2 * column + 3 * row) % 5 < 2; }
 TEST(Wipe, EachStepWaitsTheEffectDelayPlusOnePass) {
   for (const std::int32_t effectDelay : {0, 1, 250000}) {
     SCOPED_TRACE(effectDelay);
-    EffectRig rig(8, 2);
+    SimRig rig(Record::Steps, 8, 2, digitFont());
     rig.state.effectDelay = effectDelay;
     wischen3_doppelt(rig.context, bytesOf("1"));
     std::vector<std::int64_t> expected(4, effectDelay + 1);
@@ -21,7 +21,7 @@ TEST(Wipe, EachStepWaitsTheEffectDelayPlusOnePass) {
 }
 
 TEST(Wipe, AStopDuringTheWipeTakesEffectWhenTheFrontHasPassed) {
-  EffectRig rig(80, 2);
+  SimRig rig(Record::Steps, 80, 2, digitFont());
   rig.show(oldPattern);
   const Bytes text = textMeasuring(20);
   rig.onStep = [&](int step, const SimCanvas&) {

@@ -49,7 +49,7 @@ void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 class EntryFitCheck : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(EntryFitCheck, SeventySevenColumnsFitOnEighty) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   const Bytes text = bytesOf("BBBBBBBBBBB");  // 77 columns
   GetParam().routine(rig.context, text);
   EXPECT_TRUE(rig.host.messages.empty());
@@ -58,7 +58,7 @@ TEST_P(EntryFitCheck, SeventySevenColumnsFitOnEighty) {
 }
 
 TEST_P(EntryFitCheck, SeventyEightColumnsAskAndYesPlaysRunningText) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.state.currentEffect = 'X';
   rig.host.answers = {true};
   const Bytes text = bytesOf("BBBBBBBBBBB.");  // 78 columns
@@ -76,7 +76,7 @@ TEST_P(EntryFitCheck, SeventyEightColumnsAskAndYesPlaysRunningText) {
 }
 
 TEST_P(EntryFitCheck, NoStopsTheRunAndLeavesPictureAndCursor) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.show(checkerboard);
   rig.state.renderCursor = 42;
   rig.host.answers = {false};
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(EntryEffects, EntryFitCheck,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShootIn, CharactersFlyInOneByOneAndLandCentred) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.show(checkerboard);
   rig.state.effectDelay = 1200;
   const Bytes text = bytesOf("AAAA");  // 20 columns: s0 = 30
@@ -123,7 +123,7 @@ TEST(ShootIn, CharactersFlyInOneByOneAndLandCentred) {
 }
 
 TEST(ShootIn, WideLettersMoveAsBlocksAndKeepTheirSpacing) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.state.wideTableOffset = wideLetteringOffset;
   rig.state.effectDelay = 0;
   const Bytes text = bytesOf("AA");  // 2 x 11 = 22 columns: s0 = 29
@@ -134,7 +134,7 @@ TEST(ShootIn, WideLettersMoveAsBlocksAndKeepTheirSpacing) {
 }
 
 TEST(ShootIn, AGraphicCharacterFliesWithoutATrailOverAStagingZoneLeftLit) {
-  SimRig rig(80, 2, font, graphics);
+  SimRig rig(Record::Frames, 80, 2, font, graphics);
   for (int column = 80; column < 120; ++column) {
     for (int row = 0; row < 7; ++row) rig.canvas.ledArray.set(row, column, true);
   }
@@ -144,7 +144,7 @@ TEST(ShootIn, AGraphicCharacterFliesWithoutATrailOverAStagingZoneLeftLit) {
 }
 
 TEST(ShootIn, AStopLetsTheCharacterInFlightLandAndLeavesOutTheRest) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.state.effectDelay = 0;
   rig.onEveryYield = [&] {
     if (rig.frames == 10) rig.state.stopRequested = true;
@@ -156,7 +156,7 @@ TEST(ShootIn, AStopLetsTheCharacterInFlightLandAndLeavesOutTheRest) {
 }
 
 TEST(JumpIn, TheCentredTextReplacesThePictureInOneRepaint) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.show(checkerboard);
   rig.state.effectDelay = 250000;
   const auto start = rig.host.nowMicros;
@@ -169,7 +169,7 @@ TEST(JumpIn, TheCentredTextReplacesThePictureInOneRepaint) {
 }
 
 TEST(Unfold, NinetyFiveColumnsOpenFromTheMiddleInFortySevenStepsAndKeepTheLastColumn) {
-  SimRig rig(95, 2, font);
+  SimRig rig(Record::Frames, 95, 2, font);
   rig.show(checkerboard);
   rig.state.effectDelay = 0;
   const Bytes text = bytesOf("AAAA");  // s0 = 37: columns 38 to 57
@@ -192,7 +192,7 @@ TEST(Unfold, NinetyFiveColumnsOpenFromTheMiddleInFortySevenStepsAndKeepTheLastCo
 }
 
 TEST(Unfold, AStopEndsItAfterTheCurrentStepPair) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.show(checkerboard);
   rig.state.effectDelay = 0;
   const auto text = textAt(rig, bytesOf("AAAA"), 31);
@@ -207,7 +207,7 @@ TEST(Unfold, AStopEndsItAfterTheCurrentStepPair) {
 }
 
 TEST(VerticalRoll, TheTextIsBuiltUpFromTheBottomRowOnADarkDisplay) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.show(checkerboard);
   rig.state.effectDelay = 1000;
   const Bytes text = bytesOf("AAAA");
@@ -230,7 +230,7 @@ TEST(VerticalRoll, TheTextIsBuiltUpFromTheBottomRowOnADarkDisplay) {
 }
 
 TEST(VerticalRoll, AStopWaitsForTheSevenRows) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.state.effectDelay = 0;
   rig.onEveryYield = [&] { rig.state.stopRequested = true; };
   vertikal2_doppelt(rig.context, bytesOf("AAAA"));

@@ -64,7 +64,7 @@ class RevealFrames : public ::testing::TestWithParam<RevealCase> {};
 TEST_P(RevealFrames, EachStepShowsTheNewPictureWhereTheEffectHasRevealedItAndTheOldOneElsewhere) {
   const RevealCase& c = GetParam();
   const RevealEffect& effect = *c.effect;
-  EffectRig rig(c.columns, effect.sizeIndex);
+  SimRig rig(Record::Steps, c.columns, effect.sizeIndex, digitFont());
   rig.state.effectDelay = effect.effectDelay;
   const Bytes text = textMeasuring(c.textWidth);
   const LedPattern newPicture = textPattern(rig.canvas, text, (c.columns - c.textWidth) / 2 + 1);

@@ -77,7 +77,7 @@ class ScrollOracle {
 class RunningTextSizes : public ::testing::TestWithParam<int> {};
 
 TEST_P(RunningTextSizes, EveryFrameIsTheStripMovedOnePixelAndTheTextEndsAtTheRightEdge) {
-  SimRig rig(20, GetParam(), font);
+  SimRig rig(Record::Frames, 20, GetParam(), font);
   rig.state.textDelay = 0;
   const Bytes text = bytesOf("ABBA");  // 4 + 6 + 6 + 4 = 20 columns
   ScrollOracle oracle(rig, text);
@@ -106,7 +106,7 @@ TEST_P(RunningTextSizes, EveryFrameIsTheStripMovedOnePixelAndTheTextEndsAtTheRig
 INSTANTIATE_TEST_SUITE_P(AllSizes, RunningTextSizes, ::testing::Values(0, 1, 2));
 
 TEST(RunningText, EightyColumnsAndThirtyTextColumnsScroll240StepsFrom638To877) {
-  SimRig rig(80, 2, font);
+  SimRig rig(Record::Frames, 80, 2, font);
   rig.state.textDelay = 0;
   const Bytes text = bytesOf("WWWWW");
   ScrollOracle oracle(rig, text);
@@ -123,7 +123,7 @@ TEST(RunningText, EightyColumnsAndThirtyTextColumnsScroll240StepsFrom638To877) {
 }
 
 TEST(RunningText, AnEmptyTextMakesOneStep) {
-  SimRig rig(20, 2, font);
+  SimRig rig(Record::Frames, 20, 2, font);
   rig.state.textDelay = 0;
   ScrollOracle oracle(rig, {});
   laufschrift_doppelt(rig.context, {});
@@ -133,7 +133,7 @@ TEST(RunningText, AnEmptyTextMakesOneStep) {
 }
 
 TEST(RunningText, AStopEndsTheScrollAfterTheCurrentStepAndKeepsThePartlyScrolledPicture) {
-  SimRig rig(20, 2, font);
+  SimRig rig(Record::Frames, 20, 2, font);
   rig.state.textDelay = 0;
   const Bytes text = bytesOf("ABBA");
   ScrollOracle oracle(rig, text);
@@ -152,7 +152,7 @@ TEST(RunningText, AStopEndsTheScrollAfterTheCurrentStepAndKeepsThePartlyScrolled
 }
 
 TEST(RunningText, ALongTextIsFedFromTheBufferWindowByWindowWithoutASeam) {
-  SimRig rig(20, 1, font);
+  SimRig rig(Record::Frames, 20, 1, font);
   rig.state.textDelay = 0;
   rig.canvas.pabWindowColumns = 1;  // the smallest window the buffer allows: one more than the display
   const Bytes text = bytesOf("ABWBAWWABBAWABA");
@@ -169,7 +169,7 @@ TEST(RunningText, EachStepWaitsTheWholePartOfTheTextDelayPlusOnePass) {
       {-3, 32 + 1}, {0, 32 * 1 + 2}, {1.5, 32 * 2 + 2}, {20000, 32 * 20001 + 2}};
   for (const auto& [textDelay, micros] : cases) {
     SCOPED_TRACE(textDelay);
-    SimRig rig(20, 2, font);
+    SimRig rig(Record::Frames, 20, 2, font);
     rig.state.textDelay = textDelay;
     const auto start = rig.host.nowMicros;
     laufschrift_doppelt(rig.context, bytesOf("A"));

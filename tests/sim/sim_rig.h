@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -15,27 +17,60 @@
 
 namespace lumivox::testing {
 
-// A canvas played on virtual time: every wait is slept exactly, and every yield that shows a picture
-// different from the last one shown is handed to `onFrame`.
+// A virtual host that tells each yield of an effect step (the one yield of the window system per step, with
+// no wait) apart from the yields of the paced busy waits.
+class StepHost : public VirtualHost {
+ public:
+  std::function<void()> onStepYield;
+
+  void yield(std::int64_t maxWaitMicros, bool wakeOnInput) override {
+    VirtualHost::yield(maxWaitMicros, wakeOnInput);
+    if (maxWaitMicros == 0 && onStepYield) onStepYield();
+  }
+};
+
+// What a rig records while the canvas plays.
+enum class Record {
+  // Every yield that shows a picture different from the last one; the pacer is left to the test or the
+  // simulation to start.
+  Frames,
+  // Every step of an effect: the picture at the step's yield and the busy passes the step waited before it,
+  // counted from the pacer's start when the rig is built.
+  Steps,
+};
+
+// A canvas played on virtual time: every wait is slept exactly.
 class SimRig {
  public:
-  SimRig(int columnCount, int sizeIndex, const std::map<int, TestGlyph>& font,
+  SimRig(Record record, int columnCount, int sizeIndex, const std::map<int, TestGlyph>& font,
          const std::map<int, TestGlyph>& graphics = {})
       : canvas(testCanvas(columnCount, sizeIndex, font, graphics)) {
-    host.onYield = [this] { noticeYield(); };
+    if (record == Record::Frames) {
+      host.onYield = [this] { noticeYield(); };
+    } else {
+      pacer.start();
+      lastTimeline_ = pacer.timelineMicros();
+      host.onStepYield = [this] { noticeStep(); };
+    }
   }
 
-  VirtualHost host;
+  StepHost host;
   Pacer pacer{host, 0};
   SimCanvas canvas;
   RunState state;
   EffectContext context{canvas, state, host, pacer};
 
-  // Called with the picture of each new frame.
+  // Record::Frames: called with the picture of each new frame, then on every yield.
   std::function<void(const PixelSurface& picture)> onFrame;
-  // Called on every yield, after onFrame.
   std::function<void()> onEveryYield;
   int frames = 0;
+
+  // Record::Steps: busy passes waited before each step's yield, in order, and a call at each step's yield
+  // with the step's number (from 0) and the picture it shows.
+  std::vector<std::int64_t> stepPasses;
+  std::function<void(int step, const SimCanvas& canvas)> onStep;
+
+  int steps() const { return static_cast<int>(stepPasses.size()); }
 
   // Lights the display zone by the pattern, on the picture and in the model alike.
   void show(const std::function<bool(int column, int row)>& lit) {
@@ -46,6 +81,18 @@ class SimRig {
       }
     }
     lastPicture_ = pixelsOf(canvas.pic2);
+  }
+
+  // The display zone of the model as a pattern check: every LED as `lit` says.
+  ::testing::AssertionResult modelIs(const std::function<bool(int column, int row)>& lit) const {
+    for (int column = 0; column < canvas.columnCount(); ++column) {
+      for (int row = 0; row < 7; ++row) {
+        if (canvas.ledArray.isLit(row, column) != lit(column, row)) {
+          return ::testing::AssertionFailure() << "model LED column " << column << ", row " << row << " differs";
+        }
+      }
+    }
+    return ::testing::AssertionSuccess();
   }
 
  private:
@@ -59,7 +106,15 @@ class SimRig {
     if (onEveryYield) onEveryYield();
   }
 
+  void noticeStep() {
+    const std::int64_t timeline = pacer.timelineMicros();
+    stepPasses.push_back((timeline - lastTimeline_) / microsPerPass);
+    lastTimeline_ = timeline;
+    if (onStep) onStep(steps() - 1, canvas);
+  }
+
   std::vector<std::uint32_t> lastPicture_ = pixelsOf(canvas.pic2);
+  std::int64_t lastTimeline_ = 0;
 };
 
 }  // namespace lumivox::testing

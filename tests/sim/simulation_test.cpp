@@ -79,7 +79,7 @@ class Interpreter : public ::testing::Test {
     return out;
   }
 
-  SimRig rig{20, 2, {}};
+  SimRig rig{Record::Frames, 20, 2, {}};
   Simulation simulation{rig.canvas, rig.host, rig.pacer, recordingEffects};
   Slots slots;
   RunEvents events;
@@ -261,7 +261,7 @@ TEST(InterpreterOnArbitraryBytes, EveryTextPlaysToItsEndWithThePictureAndModelIn
 
   for (const Bytes& text : texts) {
     SCOPED_TRACE(::testing::PrintToString(text));
-    SimRig rig(16, 2, font);
+    SimRig rig(Record::Frames, 16, 2, font);
     rig.host.answers = std::deque<bool>(200, true);
     Simulation simulation(rig.canvas, rig.host, rig.pacer);
     simulation.setTextSlider(textSliderMaximum);

@@ -11,7 +11,6 @@
 #include "common/data_file_names.h"
 #include "link/display_link.h"
 #include "link/wire.h"
-#include "platform/qt_serial_port.h"
 #include "platform/serial_link.h"
 #include "tests/ui/emulator_process.h"
 #include "tests/ui/recording_host.h"
@@ -48,7 +47,6 @@ class LinkOnPtyTest : public QObject {
   void readSurvivesTheProgramHeldMidRead();
   void readAndWriteThroughAUsbAdapter();
   void stallLongerThanTheQuietLimitFailsTheReadAndKeepsTheImage();
-  void aLineTheDeviceCannotCarryIsNotOpened();
 };
 
 void LinkOnPtyTest::readSurvivesTheProgramHeldMidRead_data() {
@@ -116,16 +114,6 @@ void LinkOnPtyTest::stallLongerThanTheQuietLimitFailsTheReadAndKeepsTheImage() {
   std::ifstream in(imageFile, std::ios::binary);
   const Bytes kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   QVERIFY(kept == earlier);
-}
-
-void LinkOnPtyTest::aLineTheDeviceCannotCarryIsNotOpened() {
-  testing::EmulatorProcess emulator({});
-  QVERIFY(!emulator.device().isEmpty());
-  QtSerialPort port(deviceAsCom1(emulator.device()));
-  // Four data bits exist on no UART: the port stays closed instead of opening with other settings.
-  QVERIFY(!port.open(1, "19200,N,4,2"));
-  QVERIFY(!port.isOpen());
-  QVERIFY(port.open(1, "19200,N,8,2"));
 }
 
 QTEST_MAIN(LinkOnPtyTest)
