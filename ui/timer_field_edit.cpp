@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QValidator>
 
@@ -70,9 +71,12 @@ void TimerFieldEdit::focusOutEvent(QFocusEvent* event) {
   Q_EMIT left();
 }
 
-void TimerFieldEdit::mousePressEvent(QMouseEvent* event) {
-  QLineEdit::mousePressEvent(event);
-  if (field_ == TimerField::Weekday) Q_EMIT weekdayListRequested();
+void TimerFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  // On release, so the list's drop-down does not take this click's release for a click outside it.
+  if (field_ == TimerField::Weekday && event->button() == Qt::LeftButton && rect().contains(event->pos())) {
+    Q_EMIT weekdayListRequested();
+  }
 }
 
 void TimerFieldEdit::keyPressEvent(QKeyEvent* event) {

@@ -134,6 +134,8 @@ Timerprogramm::Timerprogramm(ProgramContext& context, QWidget* opener)
 QWidget* Timerprogramm::buildBlock(QWidget* parent, int firstRow, const char* headingPrefix) {
   auto* block = new QWidget(parent);
   block->setObjectName(QString("Block%1").arg(firstRow == 1 ? 1 : 2));
+  // On a large screen the blocks keep their size and the room is left free at the right.
+  block->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* grid = new QGridLayout(block);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(4);
@@ -350,12 +352,15 @@ void Timerprogramm::openWeekdayList(int r) {
   Co1_->raise();
   Co1_->show();
   Co1_->setFocus();
+  // Opened here rather than on its focus, which an inactive window would only give it later.
+  Co1_->showPopup();
 }
 
 void Timerprogramm::chooseWeekday(int index) {
   editField(table_.row(editRow_), TimerField::Weekday, Co1_->itemText(index).toStdString());
   showRow(editRow_);
   field(editRow_, TimerField::Month)->setFocus();
+  Co1_->hidePopup();
   Co1_->hide();
 }
 

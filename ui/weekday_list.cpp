@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
-#include <QTimer>
 
 #include "timers/weekday_choices.h"
 
@@ -23,20 +22,13 @@ WeekdayList::WeekdayList(QWidget* parent) : QComboBox(parent) {
   hide();
 }
 
-void WeekdayList::focusInEvent(QFocusEvent* event) {
-  QComboBox::focusInEvent(event);
-  // Coming back from its own drop-down is no new focus.
-  if (event->reason() != Qt::PopupFocusReason) {
-    QTimer::singleShot(0, this, [this] {
-      if (hasFocus()) showPopup();
-    });
-  }
-}
-
 void WeekdayList::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
-  hidePopup();
+  // The focus going into its own drop-down, or to another application, is not leaving the list.
+  if (view()->isVisible() || event->reason() == Qt::PopupFocusReason ||
+      event->reason() == Qt::ActiveWindowFocusReason) {
+    return;
+  }
   hide();
 }
 

@@ -1,6 +1,7 @@
 // The timer window offscreen: opening from the editor and going back, the rows and their states, the entry
 // rules, the weekday list, the AL mark, clearing, the timer table files and, against lumivox-emu, sending
 // and reading.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
@@ -378,10 +379,12 @@ void TimerWindowTest::rowLabelTestsTheRow() {
     QCOMPARE(t.program.host.messages, Messages{message.toStdString()});
     QCOMPARE(t.labelColor(9), Passive);
   }
-  QTRY_COMPARE(t.focused(), focus);
   if (focus == "Co1") {
     QVERIFY(t.window->weekdayList()->isVisible());
+    QTRY_VERIFY(t.window->weekdayList()->view()->isVisible());
     QCOMPARE(t.field(9, TimerField::Weekday)->text(), QString());
+  } else {
+    QTRY_COMPARE(t.focused(), focus);
   }
 }
 
@@ -507,7 +510,7 @@ void TimerWindowTest::weekdayListOpensBesideItsRow() {
   WeekdayList* list = t.window->weekdayList();
   QVERIFY(list->isVisible());
   QCOMPARE(list->mapTo(t.window, QPoint(0, 0)), weekday->mapTo(t.window, QPoint(weekday->width(), 0)));
-  QTRY_COMPARE(t.focused(), QString("Co1"));
+  QTRY_VERIFY(list->view()->isVisible());
   // Choosing takes the text into the row, makes it passive and goes on to the month.
   list->setCurrentIndex(list->findText("Sa./So."));
   Q_EMIT list->activated(list->currentIndex());
@@ -519,7 +522,8 @@ void TimerWindowTest::weekdayListOpensBesideItsRow() {
   t.field(5, TimerField::Weekday)->setFocus();
   QTest::keyClick(t.field(5, TimerField::Weekday), Qt::Key_Space);
   QVERIFY(list->isVisible());
-  QTRY_COMPARE(t.focused(), QString("Co1"));
+  QTRY_VERIFY(list->view()->isVisible());
+  list->hidePopup();
   t.field(5, TimerField::Hour)->setFocus();
   QVERIFY(list->isHidden());
   QCOMPARE(t.field(5, TimerField::Weekday)->text(), QString());
