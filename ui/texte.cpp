@@ -19,6 +19,7 @@
 #include "textmem/text_transfer.h"
 #include "ui/exchange_lock.h"
 #include "ui/help_page.h"
+#include "ui/timerprogramm.h"
 #include "ui/tsa.h"
 
 namespace lumivox {
@@ -138,8 +139,7 @@ void texte::buildMenus() {
   connect(menus_.textSwitch, &QAction::triggered, this, &texte::openSwitchTextMemory);
 
   menus_.timers = bar->addAction("Ti&mer programmieren");
-  // The timer window comes with its own window.
-  menus_.timers->setEnabled(false);
+  connect(menus_.timers, &QAction::triggered, this, &texte::openTimerWindow);
   menus_.help = bar->addAction("Hil&fe");
   connect(menus_.help, &QAction::triggered, this,
           [this] { openHelpPage(context_.start.files, context_.host, MainMenuHelpContext); });
@@ -403,6 +403,14 @@ TSA* texte::openSwitchTextMemory() {
   auto* window = new TSA(context_, this, nullptr);
   window->show();
   window->queryDisplay();
+  return window;
+}
+
+Timerprogramm* texte::openTimerWindow() {
+  if (!context_.link.idle()) return nullptr;
+  context_.host.setBusyPointer(true);
+  auto* window = new Timerprogramm(context_, this);
+  window->open();
   return window;
 }
 

@@ -23,6 +23,7 @@
 namespace lumivox {
 
 class TSA;
+class Timerprogramm;
 
 // The text editor window: the 51 texts in `rt1` with the slot chooser, the code panel, the file and
 // transfer menus and the status labels. It takes the place of the main window, which stays disabled while
@@ -47,6 +48,7 @@ class texte : public QMainWindow {
   // Makes a graphic set file the active one; an unreadable file is reported and the active one kept.
   void openGraphicFile(const std::filesystem::path& file);
   TSA* openSwitchTextMemory();
+  Timerprogramm* openTimerWindow();
   void chooseSlot(int slot);
   void drawGraphicThumbnails();
 
