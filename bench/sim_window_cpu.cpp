@@ -1,84 +1,105 @@
-// A running text played in a window as the editor will show it: the LED view repaints `pic2` at every yield of
-// the simulation. Reports the processor time against the wall time, and the wall time against the same run on
-// simulated time. Usage: sim_window_cpu [SECONDS]  (under a display, or with QT_QPA_PLATFORM=offscreen).
+// The simulation panel of the editor window as the operator uses it. At the default sliders: a running text
+// played for one pass, its processor time against the wall time, and the wall time against the same pass on
+// simulated time. At the fastest sliders: how often the picture is painted, and how long "&Stop" takes to
+// end the run. Usage: sim_window_cpu [LETTERS]  (under a display, or with QT_QPA_PLATFORM=offscreen).
 
 #include <QApplication>
-#include <chrono>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "app/start_sequence.h"
 #include "bench/cpu_time.h"
 #include "cli/render/simulated_time_host.h"
-#include "common/data_file_names.h"
+#include "platform/serial_link.h"
 #include "sim/pacing.h"
-#include "sim/sim_canvas.h"
 #include "sim/simulation.h"
-#include "ui/led_view.h"
+#include "textmem/text_files.h"
+#include "ui/program_context.h"
+#include "ui/texte.h"
 #include "ui/window_host.h"
 
 using namespace lumivox;
 
 namespace {
 
-// The program's host with the LED view repainted whenever the simulation yields.
-class ViewHost : public WindowHost {
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
  public:
-  explicit ViewHost(LedView& view) : view_(view) {}
-  void yield(std::int64_t maxWaitMicros, bool wakeOnInput) override {
-    view_.update();
-    WindowHost::yield(maxWaitMicros, wakeOnInput);
-  }
+  int paints = 0;
 
- private:
-  LedView& view_;
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
 };
 
-SimCanvas shippedCanvas() {
-  SimCanvas canvas(80);
-  std::ifstream font((QCoreApplication::applicationDirPath() + "/" + file_names::font).toStdString(), std::ios::binary);
-  canvas.fontFile = GlyphFile(Bytes(std::istreambuf_iterator<char>(font), {}), characterSetLayout);
-  canvas.selectSize(2);
-  return canvas;
-}
-
-double play(SimCanvas& canvas, Host& host, std::int64_t timerResolutionMicros, const Slots& slots) {
-  Pacer pacer(host, timerResolutionMicros);
-  Simulation simulation(canvas, host, pacer);
-  const std::int64_t start = host.monotonicMicros();
+// The same pass on simulated time, with the editor's canvas settings.
+double simulatedSeconds(const texte& editor, const Slots& slots) {
+  SimCanvas canvas = editor.canvas();
+  SimulatedTimeHost clock(0);
+  Pacer pacer(clock, 0);
+  Simulation simulation(canvas, clock, pacer);
+  simulation.setTextSlider(editor.simulationPanel()->textSlider()->value());
+  simulation.setEffectSlider(editor.simulationPanel()->effectSlider()->value());
   simulation.run(slots, 0, {1});
-  return static_cast<double>(host.monotonicMicros() - start) / 1e6;
+  return static_cast<double>(clock.monotonicMicros()) / 1e6;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-  // At the default sliders a pixel step takes 20 ms; a letter of "Lumivox " is about 48 steps at size 3.
-  const Bytes word{'L', 'u', 'm', 'i', 'v', 'o', 'x', ' '};
+  const int letters = argc > 1 ? std::max(8, std::atoi(argv[1])) : 48;
+  QTemporaryDir dir;
+  const std::filesystem::path dataDir = dir.path().toStdString();
   Slots slots;
-  for (int i = 0; i < static_cast<int>(seconds / (8 * 48 * 0.020)) + 1; ++i) {
-    slots[0].insert(slots[0].end(), word.begin(), word.end());
-  }
+  const Bytes word{'L', 'u', 'm', 'i', 'v', 'o', 'x', ' '};
+  while (static_cast<int>(slots[0].size()) < letters) slots[0].insert(slots[0].end(), word.begin(), word.end());
+  writeTeRet(dataDir, slots);
 
-  SimCanvas simulatedCanvas = shippedCanvas();
-  SimulatedTimeHost simulatedTime(0);
-  const double simulated = play(simulatedCanvas, simulatedTime, 0, slots);
-
-  SimCanvas canvas = shippedCanvas();
-  LedView view(canvas.pic2);
-  view.show();
-  ViewHost host(view);
+  StartSequence start(dataDir, {QCoreApplication::applicationDirPath().toStdString()});
+  start.begin();
+  start.finish();
+  start.settings.simColumns = 80;
+  WindowHost host;
+  SerialLink line(PortMap{}, host);
+  ProgramContext context{start, host, line.port, line.link};
+  auto* editor = new texte(context, nullptr);
+  editor->open();
+  PaintCounter paints;
+  editor->displayFrame()->view()->installEventFilter(&paints);
   QCoreApplication::processEvents();
+
+  // Default sliders: the stored positions of a fresh program, the slowest.
   const double cpuBefore = bench::cpuSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  play(canvas, host, windowTimerResolutionMicros, slots);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  QElapsedTimer wall;
+  wall.start();
+  editor->startSimulation({1});
+  const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
   const double cpu = bench::cpuSeconds() - cpuBefore;
-  std::printf("running text in the window, default sliders: simulated %.3f s  real %.3f s  (%+.2f %%)  "
-              "cpu %.1f %% of one core\n",
-              simulated, wall, (wall / simulated - 1) * 100, cpu / wall * 100);
+  // The editor has loaded its glyph files for the run; the simulated pass uses the same.
+  const double simulated = simulatedSeconds(*editor, slots);
+  std::printf("running text, default sliders: simulated %.3f s  real %.3f s  (%+.2f %%)  cpu %.1f %% of one core\n",
+              simulated, wallSeconds, (wallSeconds / simulated - 1) * 100, cpu / wallSeconds * 100);
+
+  // Fastest sliders: the run is stopped after two seconds.
+  editor->simulationPanel()->textSlider()->setValue(textSliderMaximum);
+  editor->simulationPanel()->effectSlider()->setValue(effectSliderMaximum);
+  paints.paints = 0;
+  QElapsedTimer sinceStop;
+  QTimer::singleShot(2000, editor, [&] {
+    sinceStop.start();
+    editor->simulationPanel()->stopButton()->click();
+  });
+  wall.restart();
+  editor->startSimulation();
+  const double runSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+  std::printf("fastest sliders: %.0f paints per second; stop took %.1f ms\n", paints.paints / runSeconds,
+              static_cast<double>(sinceStop.nsecsElapsed()) / 1e6);
+  editor->close();
   return 0;
 }
