@@ -33,7 +33,7 @@ double maximum(const std::vector<double>& values) { return *std::max_element(val
 // Characters between two code groups of the texts; 0 for plain text.
 std::size_t codeSpacing = 40;
 
-// A slot of n characters with a code group every codeSpacing characters.
+// A slot of n characters: words of five letters and a blank, with a code group every codeSpacing characters.
 Bytes textOf(std::size_t n) {
   Bytes slot;
   while (slot.size() < n) {
@@ -41,7 +41,7 @@ Bytes textOf(std::size_t n) {
       slot.push_back(0x18);  // S
       slot.push_back('3');
     } else {
-      slot.push_back(static_cast<std::uint8_t>('a' + slot.size() % 26));
+      slot.push_back(slot.size() % 6 == 5 ? ' ' : static_cast<std::uint8_t>('a' + slot.size() % 26));
     }
   }
   return slot;
