@@ -18,6 +18,10 @@ fail() {
     echo "emulator's messages:"
     tail -n 5 "$emu_out.err"
   fi
+  if [ -n "${emu_out:-}" ] && [ -s "$emu_out" ]; then
+    echo "emulator's last states:"
+    tail -n 5 "$emu_out"
+  fi
   exit 1
 }
 
