@@ -47,8 +47,9 @@ bool sendDateTime(DisplayLink& link, std::optional<WallTime> moment) {
   command.push_back(DateTimeCommand);
   command.insert(command.end(), payload.begin(), payload.end());
   command.push_back(dateTimeSum(payload));
-  link.send(command);
+  // Stale bytes go before the command does, so that no part of the echo can be thrown away with them.
   link.discardInput();
+  link.send(command);
 
   link.resetTicks();
   link.waitTicks(EchoLimitTicks, [&link] { return link.port().bufferedCount() > std::tuple_size_v<DateTimePayload>; });

@@ -188,8 +188,10 @@ std::optional<Bytes> DisplayLink::readDisplayMemory(const ReadProgress& progress
     return std::nullopt;
   }
   pauseTicks(ReadSettleTicks);
-  send({ReadCommand});
+  // What came before the command is thrown away before it goes out: on a busy machine the answer's first
+  // bytes may already have arrived by the time this program runs again after sending.
   discardInput();
+  send({ReadCommand});
   rxBuffer_.clear();
   rxBuffer_.reserve(ReadCompleteBytes);
 

@@ -59,7 +59,9 @@ TEST(DateTimeCommand, LateOrWrongEchoIsATransferError) {
     std::int64_t echoDelayMicros;
     std::uint8_t sumFlip;
   };
-  for (const Case c : {Case{"in time", 1000, 0}, Case{"after 1100 ticks", 1'150'000, 0}, Case{"wrong sum", 1000, 1}}) {
+  // "there at once": the echo has arrived before this program runs again after sending (a busy machine).
+  for (const Case c : {Case{"in time", 1000, 0}, Case{"there at once", 0, 0}, Case{"after 1100 ticks", 1'150'000, 0},
+                       Case{"wrong sum", 1000, 1}}) {
     SCOPED_TRACE(c.name);
     LinkFixture f;
     f.port.responder = [&](const Bytes& w, testing::ScriptedPort& p) {

@@ -183,6 +183,20 @@ TEST(ReadDisplayMemory, ReturnsTheImageWhenComplete) {
   EXPECT_TRUE(f.host.messages.empty());
 }
 
+// The program may run again only after the answer has begun to arrive (a busy machine): nothing of it is lost.
+TEST(ReadDisplayMemory, KeepsAnAnswerThatIsThereWhenTheCommandHasGone) {
+  LinkFixture f;
+  const Bytes image = patternImage();
+  f.port.responder = [&](const Bytes& w, ScriptedPort& p) {
+    if (w == Bytes{WakeByte}) p.answer({'O'});
+    if (w == Bytes{ReadCommand}) p.answer(memoryReply(image, 2), 0);
+  };
+  const auto result = f.link.readDisplayMemory();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, image);
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
 TEST(ReadDisplayMemory, FailsOnIncompleteOrWrongAnswers) {
   struct Case {
     const char* name;
