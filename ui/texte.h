@@ -61,6 +61,11 @@ class texte : public QMainWindow {
   // The palette offered for the lit or the dark LEDs; the colour applies when a cell is clicked.
   void chooseLitColour();
   void chooseDarkColour();
+  // The context menu of the simulated display: one pass of the current slot, with its coupled slots, played on
+  // simulated time into an animated GIF as `lumivox-cli render` writes it; and the picture shown now as a PNG.
+  // Both are refused during a run; false, with a message unless cancelled, when nothing was written.
+  bool saveAnimation(const std::filesystem::path& file);
+  bool savePicture(const std::filesystem::path& file);
 
   RichTextEditor* editor() const { return rt1_; }
   CodePanel* codePanel() const { return SSPanel1_; }
@@ -113,6 +118,7 @@ class texte : public QMainWindow {
   void chooseTextFileToSave();
   void chooseGraphicFileToOpen();
   void buildSimulation(QWidget* central);
+  void buildExportMenu();
   void openSimulation();
   void closeSimulation();
   // Loads the character set, the active graphic set and the reference set as a run reads them.

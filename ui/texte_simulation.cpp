@@ -27,6 +27,7 @@ void texte::buildSimulation(QWidget* central) {
   pacer_ = std::make_unique<Pacer>(*simulationHost_);
   simulation_ = std::make_unique<Simulation>(canvas_, *simulationHost_, *pacer_);
 
+  buildExportMenu();
   connect(SSPanel3_->startButton(), &QPushButton::clicked, this, [this] { startSimulation(); });
   connect(SSPanel3_->stopButton(), &QPushButton::clicked, this, &texte::stopSimulation);
   connect(SSPanel3_->sizeList(), &QComboBox::activated, this, &texte::chooseSize);

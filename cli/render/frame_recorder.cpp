@@ -31,6 +31,7 @@ void FrameRecorder::yield(std::int64_t maxWaitMicros, bool wakeOnInput) {
     }
   }
   clock_.yield(maxWaitMicros, wakeOnInput);
+  if (afterYield) afterYield();
 }
 
 void FrameRecorder::sinkResult(bool ok) {

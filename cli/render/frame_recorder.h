@@ -25,6 +25,8 @@ class FrameRecorder : public Host {
   bool finish();
   // Called once when the sink fails, so the run can be stopped.
   std::function<void()> onSinkFailure;
+  // Called after every yield, once the picture has been handed on.
+  std::function<void()> afterYield;
 
   std::int64_t elapsedMicros() { return clock_.monotonicMicros() - startMicros_; }
   int frames() const { return frames_; }

@@ -121,7 +121,7 @@ std::string runEndMessage(RunEnd end, int slot) {
 }  // namespace
 
 int runRender(const RenderOptions& options, const RenderDirectories& directories, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, const KeepRendering& keepGoing) {
   const auto fail = [&err](const Failure& failure) {
     err << "lumivox-cli render: " << failure.message << "\n";
     return failure.exitCode;
@@ -157,6 +157,11 @@ int runRender(const RenderOptions& options, const RenderDirectories& directories
   simulation.setTextSlider(options.textSliderPosition);
   simulation.setEffectSlider(options.effectSliderPosition);
   recorder.onSinkFailure = [&simulation] { simulation.stop(); };
+  if (keepGoing) {
+    recorder.afterYield = [&] {
+      if (!keepGoing(recorder.elapsedMicros())) simulation.stop();
+    };
+  }
 
   if (!recorder.begin()) return fail({ExitUsage, sink->error()});
   const auto realStart = std::chrono::steady_clock::now();

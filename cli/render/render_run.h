@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "cli/render/render_options.h"
@@ -13,8 +15,12 @@ struct RenderDirectories {
   std::filesystem::path programDir;  // beside the program: the shipped font and reference graphic set
 };
 
+// Asked at every step of the run with the time played so far; false stops the run (a window's Cancel).
+using KeepRendering = std::function<bool(std::int64_t playedMicros)>;
+
 // Plays the slot with its coupled slots on a simulated display and writes the frames. Progress and the
 // summary go to `out`, messages, questions and errors (German) to `err`. Returns the exit code.
-int runRender(const RenderOptions& options, const RenderDirectories& directories, std::ostream& out, std::ostream& err);
+int runRender(const RenderOptions& options, const RenderDirectories& directories, std::ostream& out, std::ostream& err,
+              const KeepRendering& keepGoing = {});
 
 }  // namespace lumivox

@@ -9,6 +9,7 @@
 
 #include "common/data_file_names.h"
 #include "tests/ui/program_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "textmem/text_files.h"
 #include "ui/texte.h"
 
@@ -69,6 +70,17 @@ QImage pictureOf(const PixelSurface& surface) {
   return image;
 }
 
+// Where two pictures first differ, or an empty text; colour spaces and alpha do not count.
+QString firstDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return "the sizes differ";
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) return QString("pixel %1,%2").arg(x).arg(y);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 class SimulationPanelTest : public QObject {
@@ -83,6 +95,8 @@ class SimulationPanelTest : public QObject {
   void slidersSurviveClosingAndReopening();
   void closingDuringARunStopsItFirst();
   void pictureEqualsTheRenderedFrame();
+  void savedAnimationEqualsTheRenderedOne();
+  void savedPictureIsThePictureShown();
 };
 
 void SimulationPanelTest::startShowsStopAndHoldsTheControls() {
@@ -242,13 +256,51 @@ void SimulationPanelTest::pictureEqualsTheRenderedFrame() {
   QVERIFY(!frames.isEmpty());
   const QImage rendered = QImage(out.filePath("frames/" + frames.last())).convertToFormat(QImage::Format_RGB32);
   QCOMPARE(rendered.size(), shown.size());
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      QVERIFY2(qRgb(qRed(rendered.pixel(x, y)), qGreen(rendered.pixel(x, y)), qBlue(rendered.pixel(x, y))) ==
-                   shown.pixel(x, y),
-               qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
-    }
-  }
+  QCOMPARE(firstDifference(rendered, shown), QString());
+}
+
+void SimulationPanelTest::savedAnimationEqualsTheRenderedOne() {
+  EditorOnProgram e(80);
+  e.editor->codePanel()->codeButton(11)->click();  // N: unfold
+  e.type("Hallo");
+  e.panel()->textSlider()->setValue(15000);
+  e.panel()->effectSlider()->setValue(200000);
+  QTemporaryDir out;
+  const std::string saved = out.filePath("saved.gif").toStdString();
+  // Refused while a run is going, which it must not disturb.
+  bool refusedDuringRun = false;
+  e.runAndThen([&] {
+    refusedDuringRun = !e.editor->saveAnimation(saved) && !std::filesystem::exists(saved);
+    e.panel()->stopButton()->click();
+  });
+  QVERIFY(refusedDuringRun);
+  QVERIFY(e.editor->saveAnimation(saved));
+
+  Slots slots;
+  slots[0] = e.editor->session().memory.slot(0);
+  const QString textFile = out.filePath("probe.tsp");
+  QVERIFY(!writeTextMemoryFile(textFile.toStdString(), slots));
+  QProcess render;
+  render.start(LUMIVOX_CLI_PATH, {"--data-dir", QString::fromStdString(e.program.dataDir.string()), "render", textFile,
+                                  "--columns", "80", "--size", "3", "--speed-text", "15000", "--speed-effect", "200000",
+                                  "--passes", "1", "--out", out.filePath("rendered.gif")});
+  QVERIFY(render.waitForFinished(60000));
+  QCOMPARE(render.exitCode(), 0);
+  const Bytes fromMenu = testing::readBytes(saved);
+  QVERIFY(fromMenu.size() > 100);
+  QVERIFY(fromMenu == testing::readBytes(out.filePath("rendered.gif").toStdString()));
+}
+
+void SimulationPanelTest::savedPictureIsThePictureShown() {
+  EditorOnProgram e(80);
+  e.type("Bild");
+  QCOMPARE(e.editor->startSimulation({1}), RunEnd::PassesDone);
+  QTemporaryDir out;
+  const QString file = out.filePath("bild.png");
+  QVERIFY(e.editor->savePicture(file.toStdString()));
+  QCOMPARE(firstDifference(QImage(file), pictureOf(e.editor->canvas().pic2)), QString());
+  QVERIFY(!e.editor->savePicture("/nonexistent/folder/bild.png"));
+  QCOMPARE(e.program.host.messages.size(), std::size_t(1));
 }
 
 QTEST_MAIN(SimulationPanelTest)

@@ -1,0 +1,105 @@
+// The simulated display's context menu: the current slot as an animated GIF, the picture as a PNG file.
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <chrono>
+#include <sstream>
+
+#include "cli/render/render_run.h"
+#include "textmem/text_files.h"
+#include "ui/texte.h"
+
+namespace lumivox {
+
+namespace {
+
+const char* const AnimationFailed = "Die Animation konnte nicht gespeichert werden: ";
+const char* const PictureFailed = "Das Bild konnte nicht gespeichert werden: ";
+
+QImage imageOf(const PixelSurface& surface) {
+  const auto pixels = surface.pixels();
+  return QImage(reinterpret_cast<const uchar*>(pixels.data()), surface.width(), surface.height(), surface.width() * 4,
+                QImage::Format_RGB32)
+      .copy();
+}
+
+}  // namespace
+
+void texte::buildExportMenu() {
+  LedView* view = display_->view();
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
+    // A run in progress is not disturbed: the menu is offered only between runs.
+    if (simulation_->running()) return;
+    QMenu menu(this);
+    menu.addAction("Animation als GIF speichern …", this, [this] {
+      const QString file = QFileDialog::getSaveFileName(this, "Animation als GIF speichern", QString(), "GIF (*.gif)");
+      if (!file.isEmpty()) saveAnimation(file.toStdString());
+    });
+    menu.addAction("Bild als PNG speichern …", this, [this] {
+      const QString file = QFileDialog::getSaveFileName(this, "Bild als PNG speichern", QString(), "PNG (*.png)");
+      if (!file.isEmpty()) savePicture(file.toStdString());
+    });
+    menu.exec(view->mapToGlobal(at));
+  });
+}
+
+bool texte::saveAnimation(const std::filesystem::path& file) {
+  if (simulation_->running()) return false;
+  takeEditor();
+  ret_rt1(session_);
+  QTemporaryDir scratch;
+  const std::filesystem::path texts = std::filesystem::path(scratch.path().toStdString()) / "animation.tsp";
+  if (const auto message = writeTextMemoryFile(texts, session_.memory.slots())) {
+    showMessage(*message);
+    return false;
+  }
+  RenderOptions options;
+  options.textFile = texts;
+  options.slot = session_.currentSlot;
+  options.columns = canvas_.columnCount();
+  options.sizeDigit = SSPanel3_->sizeList()->currentData().toInt();
+  options.graphicsFile = context_.start.files.graphicFile();
+  options.textSliderPosition = SSPanel3_->textSlider()->value();
+  options.effectSliderPosition = SSPanel3_->effectSlider()->value();
+  options.out = file;
+  options.wallStartMicros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+
+  QProgressDialog progress("Animation wird gespeichert …", "Abbrechen", 0, 0, this);
+  progress.setWindowTitle("Animation als GIF speichern");
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  progress.show();
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exitCode = runRender(options, {context_.start.files.appPath, QCoreApplication::applicationDirPath().toStdString()},
+                                 out, err, [&progress](std::int64_t playedMicros) {
+                                   progress.setLabelText(QString("Animation wird gespeichert … %1 s gespielt")
+                                                             .arg(static_cast<double>(playedMicros) / 1e6, 0, 'f', 1));
+                                   QCoreApplication::processEvents();
+                                   return !progress.wasCanceled();
+                                 });
+  const bool canceled = progress.wasCanceled();
+  progress.close();
+  if (canceled) {
+    std::filesystem::remove(file);
+    return false;
+  }
+  if (exitCode != 0) {
+    context_.host.showMessage(AnimationFailed + err.str(), std::string(shared_texts::errorTitle), MessageIcon::Critical);
+    return false;
+  }
+  return true;
+}
+
+bool texte::savePicture(const std::filesystem::path& file) {
+  if (imageOf(canvas_.pic2).save(QString::fromStdString(file.string()), "PNG")) return true;
+  context_.host.showMessage(PictureFailed + file.string(), std::string(shared_texts::errorTitle), MessageIcon::Critical);
+  return false;
+}
+
+}  // namespace lumivox
