@@ -377,11 +377,13 @@ void EditorWindowTest::transfersAgainstTheEmulator() {
     e.press(ButtonW);
     e.editor->menus().textSend->trigger();
     QCOMPARE(e.program.host.messages, std::vector<std::string>{" M e l d u n g| Textspeicher wurde übertragen "});
-    const Bytes image = testing::readBytes(memory.toStdString());
-    QVERIFY(image.size() >= 11);
     // Slots 0 to 2 are empty: four separators, then the display bytes of slot 3.
     const Bytes expected{0x0D, 0x0D, 0x0D, 0x0D, 'G', 'r', 0x7D, 0x7E, 'e', 0x1C, 0x0D};
-    QVERIFY(Bytes(image.begin(), image.begin() + 11) == expected);
+    const auto signHoldsTheTexts = [&] {
+      const Bytes image = testing::readBytes(memory.toStdString());
+      return image.size() >= expected.size() && Bytes(image.begin(), image.begin() + 11) == expected;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(signHoldsTheTexts(), 5000);
     e.editor->close();
     QTRY_VERIFY(e.editor.isNull());
   }

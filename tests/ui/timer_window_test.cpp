@@ -674,9 +674,13 @@ void TimerWindowTest::sendAndReadAgainstTheEmulator() {
     QCOMPARE(t.window->table(), sent);
     t.window->findChild<QPushButton*>("Command2")->click();
     QCOMPARE(t.program.host.messages, Messages{});
-    const Bytes image = testing::readBytes(memory.toStdString());
-    QCOMPARE(image.size(), std::size_t(MemoryImage::size));
-    QVERIFY(Bytes(image.begin() + MemoryImage::parameterBlockOffset, image.end()) == blockOf(sent, 95));
+    // The emulator stores what it received a little after the last byte has left this program.
+    const auto signHoldsTheBlock = [&] {
+      const Bytes image = testing::readBytes(memory.toStdString());
+      return image.size() == std::size_t(MemoryImage::size) &&
+             Bytes(image.begin() + MemoryImage::parameterBlockOffset, image.end()) == blockOf(sent, 95);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(signHoldsTheBlock(), 5000);
     QVERIFY(storedBlock(t.imageFile()) == blockOf(sent, 95));
     QVERIFY(t.window->isEnabled());
   }
