@@ -510,12 +510,15 @@ void PixelEditorTest::aDrawnSetReachesTheDisplay() {
   p.program.host.messages.clear();
   p.editor->menus().graphicSend->trigger();
   QCOMPARE(p.program.host.messages, std::vector<std::string>{" M e l d u n g| Grafik wurde übertragen "});
-  const Bytes image = testing::readBytes(memory.toStdString());
-  QVERIFY(image.size() >= MemoryImage::size);
+  // The emulator stores its memory file once it has taken the block; it runs as a process of its own.
   const std::size_t character2 = 6912 + 16;
-  QCOMPARE(image[character2], std::uint8_t(8));
-  const Bytes rows(image.begin() + character2 + 1, image.begin() + character2 + 8);
-  QVERIFY(rows == (Bytes{0x80, 0x40, 0x20, 0x10, 0, 0, 0}));
+  const Bytes expected{8, 0x80, 0x40, 0x20, 0x10, 0, 0, 0};
+  const auto stored = [&] {
+    const Bytes image = testing::readBytes(memory.toStdString());
+    if (image.size() < MemoryImage::size) return Bytes{};
+    return Bytes(image.begin() + character2, image.begin() + character2 + 8);
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(stored() == expected, 20000);
 }
 
 QTEST_MAIN(PixelEditorTest)
