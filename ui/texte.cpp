@@ -18,6 +18,7 @@
 #include "textmem/text_files.h"
 #include "textmem/text_transfer.h"
 #include "ui/exchange_lock.h"
+#include "ui/gs.h"
 #include "ui/help_page.h"
 #include "ui/timerprogramm.h"
 #include "ui/tsa.h"
@@ -115,12 +116,11 @@ void texte::buildMenus() {
   menus_.graphicSet = bar->addMenu("Grafi&ksatz ");
   menus_.graphicFromFile = menus_.graphicSet->addAction("&aus Datei");
   menus_.graphicEdit = menus_.graphicSet->addAction("&Grafiksatz bearbeiten");
-  // The pixel editor comes with its own window.
-  menus_.graphicEdit->setEnabled(false);
   menus_.graphicSet->addSeparator();
   menus_.graphicFetch = menus_.graphicSet->addAction("&von Anzeige laden");
   menus_.graphicSend = menus_.graphicSet->addAction("&zur Anzeige senden");
   connect(menus_.graphicFromFile, &QAction::triggered, this, &texte::chooseGraphicFileToOpen);
+  connect(menus_.graphicEdit, &QAction::triggered, this, &texte::openGraphicEditor);
   connect(menus_.graphicFetch, &QAction::triggered, this, &texte::fetchGraphicSet);
   connect(menus_.graphicSend, &QAction::triggered, this, &texte::sendGraphicSet);
 
@@ -403,6 +403,17 @@ TSA* texte::openSwitchTextMemory() {
   auto* window = new TSA(context_, this, nullptr);
   window->show();
   window->queryDisplay();
+  return window;
+}
+
+Gs* texte::openGraphicEditor() {
+  auto* window = new Gs(context_, this);
+  connect(window, &Gs::activeSetChanged, this, [this] {
+    Label3_[1]->setText(QString::fromStdString(context_.start.files.graphicName));
+    drawGraphicThumbnails();
+  });
+  connect(window, &Gs::left, this, &texte::drawGraphicThumbnails);
+  window->open();
   return window;
 }
 

@@ -22,6 +22,7 @@
 
 namespace lumivox {
 
+class Gs;
 class TSA;
 class Timerprogramm;
 
@@ -49,6 +50,7 @@ class texte : public QMainWindow {
   void openGraphicFile(const std::filesystem::path& file);
   TSA* openSwitchTextMemory();
   Timerprogramm* openTimerWindow();
+  Gs* openGraphicEditor();
   void chooseSlot(int slot);
   void drawGraphicThumbnails();
 
