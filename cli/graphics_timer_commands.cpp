@@ -31,7 +31,7 @@ std::filesystem::path imageFileOf(const CliContext& context) {
 // The data directory with the shipped files it lacks, as the program's start leaves it.
 void prepareDataDirectory(const CliContext& context) {
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-  installShippedFiles(context.options.dataDir, {programDir, programDir / ".." / "share" / "lumivox"});
+  installShippedFiles(context.options.dataDir, shippedDirectories(programDir));
 }
 
 int exitOfTimerTransfer(const TimerFileTransfer& result) {
