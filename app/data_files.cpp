@@ -36,6 +36,10 @@ std::filesystem::path defaultDataDirectory() {
   return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "lumivox";
 }
 
+std::vector<std::filesystem::path> shippedDirectories(const std::filesystem::path& programDir) {
+  return {programDir, programDir / ".." / "share" / "lumivox"};
+}
+
 std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDir,
                                              const std::vector<std::filesystem::path>& shippedDirs) {
   std::vector<std::string> missing;

@@ -27,6 +27,9 @@ struct DataFiles {
 // $XDG_DATA_HOME/lumivox, else ~/.local/share/lumivox.
 std::filesystem::path defaultDataDirectory();
 
+// Where the shipped files are: beside the program in the build tree, ../share/lumivox once installed.
+std::vector<std::filesystem::path> shippedDirectories(const std::filesystem::path& programDir);
+
 // Creates the data directory and copies into it each shipped file it lacks. Returns the names that could
 // not be copied (an empty list when all is well).
 std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDir,

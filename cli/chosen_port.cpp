@@ -1,6 +1,9 @@
 #include "cli/chosen_port.h"
 
+#include <iostream>
+
 #include "app/settings_file.h"
+#include "cli/port_problem.h"
 #include "common/data_file_names.h"
 
 namespace lumivox {
@@ -15,6 +18,9 @@ int openChosenPort(CliContext& context) {
     port = portNumber(context.settings);
   }
   context.link.openDisplayPort(port, settingsText(context.settings));
+  if (!context.port.isOpen()) {
+    std::cerr << "lumivox-cli: " << portProblemText(context.port.lastOpenProblem(), port) << std::endl;
+  }
   return port;
 }
 

@@ -28,6 +28,8 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
     if (takesValue && i + 1 >= args.size()) return fail("Option " + arg + " braucht einen Wert");
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
     } else if (arg == "--data-dir") {
       options.dataDir = args[++i];
     } else if (arg == "--port") {

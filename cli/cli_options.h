@@ -17,6 +17,8 @@ struct CliOptions {
   std::string dataBitsText = "8";
   std::string stopBitsText = "2";
   bool json = false;
+  // Only errors on the terminal: no countdown, progress or confirmation, so a cron job stays silent.
+  bool quiet = false;
   // How late the serial adapter hands on received bytes, overriding what its driver tells.
   std::optional<int> adapterDelayMillis;
   std::string command;
@@ -48,11 +50,12 @@ inline constexpr const char* CliUsage =
     "  set-columns N --code CODEWORT  Spaltenanzahl der Anzeige einstellen (löscht alle Timer)\n"
     "  reset --yes         Anzeige in den Ur-Zustand versetzen\n"
     "  render DATEI.tsp --slot N --out PFAD [--columns N] [--size 1|2|3] [--graphics DATEI.dgr]\n"
-    "         [--passes N] [--speed-text V] [--speed-effect V] [--stop-on-question]\n"
+    "         [--passes N] [--speed-text V] [--speed-effect V] [--stop-on-question] [--real-time]\n"
     "                      Text N in der Simulation abspielen und die Bilder als PNG-Ordner oder GIF schreiben\n"
     "Optionen:\n"
     "  --data-dir DIR      Programmverzeichnis (Daten, Schnittstellenliste)\n"
-    "  --port N            COM-Schnittstelle N (1 bis 16) über die Schnittstellenliste\n"
+    "  --port N            COM-Schnittstelle N (1 bis 16) über die Schnittstellenliste (Vorgabe: die in\n"
+    "                      VA2000.ini gespeicherte Schnittstelle, sonst COM 1)\n"
     "  --device PATH       Gerät direkt angeben\n"
     "  --baud N            Baudrate (Vorgabe 19200)\n"
     "  --parity odd|even|none  Parität (Vorgabe none)\n"
@@ -61,6 +64,11 @@ inline constexpr const char* CliUsage =
     "  --adapter-delay-ms N  so lange darf der Schnittstellenadapter empfangene Bytes zurückhalten; jede\n"
     "                      Wartezeit auf die Anzeige wird darum verlängert (Vorgabe: der Wert des Treibers,\n"
     "                      sonst 100)\n"
-    "  --json              Ergebnis als JSON-Objekt\n";
+    "  --json              Ergebnis als JSON-Objekt\n"
+    "  --quiet             nur Fehler ausgeben (kein Countdown, kein Fortschritt, keine Bestätigung)\n"
+    "  --help              diese Hilfe\n"
+    "  --version           Versionsnummer\n"
+    "Exit-Status: 0 erledigt, 1 die Anzeige antwortet nicht oder die Übertragung schlug fehl,\n"
+    "2 falscher Aufruf oder eine Datei, die nicht gelesen oder geschrieben werden kann\n";
 
 }  // namespace lumivox

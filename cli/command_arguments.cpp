@@ -37,6 +37,14 @@ std::optional<std::filesystem::path> singleFileArgument(const std::string& comma
   return std::nullopt;
 }
 
+bool noArguments(const std::string& command, const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return true;
+  const CommandArguments split = splitArguments(arguments, {}, {});
+  std::cerr << "lumivox-cli: " << command << " erwartet keine weiteren Angaben ("
+            << (split.error.empty() ? "überzählig: " + split.words.front() : split.error) << ")\n";
+  return false;
+}
+
 std::optional<int> numberIn(const std::string& text, int low, int high) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -27,6 +27,9 @@ CommandArguments splitArguments(const std::vector<std::string>& arguments, const
 std::optional<std::filesystem::path> singleFileArgument(const std::string& command,
                                                         const std::vector<std::string>& arguments);
 
+// True for a command without words or options of its own; otherwise false after a usage message.
+bool noArguments(const std::string& command, const std::vector<std::string>& arguments);
+
 // The whole text as a number from low to high, or nothing.
 std::optional<int> numberIn(const std::string& text, int low, int high);
 

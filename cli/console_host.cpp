@@ -6,7 +6,8 @@
 
 namespace lumivox {
 
-void ConsoleHost::showMessage(const std::string& text, const std::string&, MessageIcon) {
+void ConsoleHost::showMessage(const std::string& text, const std::string&, MessageIcon icon) {
+  if (quiet && icon == MessageIcon::Information) return;
   std::cerr << terminalText(text) << std::endl;
 }
 
@@ -15,6 +16,12 @@ bool ConsoleHost::askYesNo(const std::string& text, const std::string&, MessageI
   return confirmed;
 }
 
-void ConsoleHost::showCountdown(const std::string& label) { std::cerr << label << std::endl; }
+void ConsoleHost::showCountdown(const std::string& label) {
+  if (!quiet) std::cerr << label << std::endl;
+}
+
+void ConsoleHost::confirm(const std::string& line) const {
+  if (!quiet) std::cout << line << std::endl;
+}
 
 }  // namespace lumivox

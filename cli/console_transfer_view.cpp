@@ -6,7 +6,7 @@ namespace lumivox {
 
 void ConsoleTransferView::showProgressPanel(std::string_view caption) {
   lastTenth_ = 0;
-  std::cout << caption << std::endl;
+  if (!quiet_) std::cout << caption << std::endl;
 }
 
 void ConsoleTransferView::drawProgress(const ProgressSegment&, std::size_t done, std::size_t total) {
@@ -14,7 +14,7 @@ void ConsoleTransferView::drawProgress(const ProgressSegment&, std::size_t done,
   const std::size_t tenth = 10 * done / total;
   if (tenth == lastTenth_) return;
   lastTenth_ = tenth;
-  std::cout << "  " << 10 * tenth << " %" << std::endl;
+  if (!quiet_) std::cout << "  " << 10 * tenth << " %" << std::endl;
 }
 
 }  // namespace lumivox

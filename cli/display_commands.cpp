@@ -5,6 +5,7 @@
 #include "app/display_search_run.h"
 #include "app/settings_file.h"
 #include "cli/chosen_port.h"
+#include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
 #include "cli/status_query.h"
 #include "common/data_file_names.h"
@@ -52,6 +53,7 @@ ProgramSettings cliSettings(const CliOptions& options) {
 }
 
 int commandSearch(CliContext& context) {
+  if (!noArguments(context.options.command, context.options.arguments)) return ExitUsage;
   SearchOutcome outcome;
   if (context.options.device) {
     // Only the given device, and the data directory is left alone.
@@ -69,6 +71,7 @@ int commandSearch(CliContext& context) {
 }
 
 int commandStatus(CliContext& context) {
+  if (!noArguments(context.options.command, context.options.arguments)) return ExitUsage;
   const int port = openChosenPort(context);
   const std::optional<StatusReply> status = queryStatus(context);
   if (!status) return ExitNoDisplay;

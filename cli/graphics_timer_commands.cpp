@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <fstream>
-#include <iostream>
 
 #include "app/data_files.h"
 #include "cli/chosen_port.h"
@@ -31,7 +30,7 @@ std::filesystem::path imageFileOf(const CliContext& context) {
 // The data directory with the shipped files it lacks, as the program's start leaves it.
 void prepareDataDirectory(const CliContext& context) {
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-  installShippedFiles(context.options.dataDir, {programDir, programDir / ".." / "share" / "lumivox"});
+  installShippedFiles(context.options.dataDir, shippedDirectories(programDir));
 }
 
 int exitOfTimerTransfer(const TimerFileTransfer& result) {
@@ -67,12 +66,12 @@ int commandFetchGraphics(CliContext& context) {
   if (!file) return ExitUsage;
   prepareDataDirectory(context);
   openChosenPort(context);
-  ConsoleTransferView view;
+  ConsoleTransferView view(context.options.quiet);
   if (!fetchGraphicsInto(context.link, imageFileOf(context), context.options.dataDir / file_names::referenceGraphicSet, *file,
                          view)) {
     return context.link.imageFetched ? ExitUsage : ExitNoDisplay;
   }
-  std::cout << "Grafik gespeichert in " << file->string() << std::endl;
+  context.host.confirm("Grafik gespeichert in " + file->string());
   return ExitOk;
 }
 
@@ -86,7 +85,7 @@ int commandSendTimers(CliContext& context) {
   const TimerFileTransfer result =
       sendTimerTableFile(context.link, *file, imageFileOf(context), static_cast<std::uint8_t>(status->columns));
   if (result.fileMessage) printMessage(*result.fileMessage);
-  if (result.transfer == TimerTransferResult::Done) std::cout << "Timer wurden übertragen" << std::endl;
+  if (result.transfer == TimerTransferResult::Done) context.host.confirm("Timer wurden übertragen");
   return exitOfTimerTransfer(result);
 }
 
@@ -98,7 +97,7 @@ int commandFetchTimers(CliContext& context) {
   const TimerFileTransfer result = fetchTimerTableFile(context.link, imageFileOf(context), *file);
   if (result.fileMessage) printMessage(*result.fileMessage);
   if (result.transfer == TimerTransferResult::Done && !result.fileMessage) {
-    std::cout << "Timer gespeichert in " << file->string() << std::endl;
+    context.host.confirm("Timer gespeichert in " + file->string());
   }
   return exitOfTimerTransfer(result);
 }

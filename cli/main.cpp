@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
     std::cout << CliUsage;
     return ExitOk;
   }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "lumivox-cli " LUMIVOX_VERSION "\n";
+    return ExitOk;
+  }
   const CliParse parse = parseCliOptions(args, defaultDataDirectory());
   if (!parse.options) {
     std::cerr << "lumivox-cli: " << parse.error << "\n" << CliUsage;
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     portMap = PortMap::load(options.dataDir);
   }
   ConsoleHost host;
+  host.quiet = options.quiet;
   SerialLink line(portMap, host, options.adapterDelayMillis);
   CliContext context{options, host, line.port, line.link, cliSettings(options)};
 

@@ -102,7 +102,7 @@ int commandSetColumns(CliContext& context) {
   openChosenPort(context);
   const TimerTransferResult result = sendColumnCount(context.link, static_cast<std::uint8_t>(*columns),
                                                      context.options.dataDir / file_names::memoryImage);
-  if (result == TimerTransferResult::Done) std::cout << "Spaltenanzahl " << *columns << " wurde übertragen" << std::endl;
+  if (result == TimerTransferResult::Done) context.host.confirm("Spaltenanzahl " + std::to_string(*columns) + " wurde übertragen");
   return exitOfParameterBlockSend(result);
 }
 

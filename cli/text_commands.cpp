@@ -1,6 +1,5 @@
 #include "cli/text_commands.h"
 
-#include <iostream>
 
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
@@ -31,7 +30,7 @@ int commandSendTexts(CliContext& context) {
 
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
-  ConsoleTransferView view;
+  ConsoleTransferView view(context.options.quiet);
   switch (sendTexts(context.link, session, context.options.dataDir, view)) {
     case TransferOutcome::Done:
       return ExitOk;
@@ -49,14 +48,14 @@ int commandFetchTexts(CliContext& context) {
 
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
-  ConsoleTransferView view;
+  ConsoleTransferView view(context.options.quiet);
   EditorSession session;
   if (fetchTexts(context.link, session, context.options.dataDir, view) != TransferOutcome::Done) return ExitNoDisplay;
   if (const auto message = writeTextMemoryFile(*file, session.memory.slots())) {
     printMessage(*message);
     return ExitUsage;
   }
-  std::cout << "Texte gespeichert in " << file->string() << std::endl;
+  context.host.confirm("Texte gespeichert in " + file->string());
   return ExitOk;
 }
 

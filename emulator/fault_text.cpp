@@ -47,13 +47,13 @@ FaultText parseFaultText(const std::string& text) {
   std::stringstream stream(text);
   std::string part;
   while (std::getline(stream, part, ',')) parts.push_back(part);
-  if (parts.empty()) return failure("empty fault");
+  if (parts.empty()) return failure("leerer Fehlername");
 
   std::optional<Fault> fault;
   for (const auto& [name, kind] : kindNames) {
     if (parts[0] == name) fault = Fault::of(kind);
   }
-  if (!fault) return failure("unknown fault \"" + parts[0] + "\" (known: " + faultNames() + ")");
+  if (!fault) return failure("unbekannter Fehler \"" + parts[0] + "\" (bekannt: " + faultNames() + ")");
 
   for (std::size_t i = 1; i < parts.size(); ++i) {
     if (parts[i] == "persistent") {
@@ -61,10 +61,10 @@ FaultText parseFaultText(const std::string& text) {
       continue;
     }
     const auto equals = parts[i].find('=');
-    if (equals == std::string::npos) return failure("fault parameter \"" + parts[i] + "\" is not KEY=VALUE");
+    if (equals == std::string::npos) return failure("Fehlerangabe \"" + parts[i] + "\" ist nicht SCHLÜSSEL=WERT");
     const std::string key = parts[i].substr(0, equals);
     const auto number = parseCount(parts[i].substr(equals + 1));
-    if (!number || *number > 1'000'000'000) return failure("fault parameter \"" + parts[i] + "\" needs a count");
+    if (!number || *number > 1'000'000'000) return failure("Fehlerangabe \"" + parts[i] + "\" braucht eine Anzahl");
     const int value = static_cast<int>(*number);
     if (key == "skip") {
       fault->skip = value;
@@ -77,7 +77,7 @@ FaultText parseFaultText(const std::string& text) {
     } else if (key == "delay-ms") {
       fault->delayMicros = *number * 1000;
     } else {
-      return failure("fault parameter \"" + parts[i] + "\" is not understood");
+      return failure("Fehlerangabe \"" + parts[i] + "\" ist unbekannt");
     }
   }
   return FaultText{fault, {}};

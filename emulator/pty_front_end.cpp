@@ -60,13 +60,13 @@ std::unique_ptr<PtyFrontEnd> PtyFrontEnd::create(const LineSettings& settings, s
   front->devicePath_ = name;
   front->slaveFd_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (front->slaveFd_ < 0) {
-    error = systemError("open slave");
+    error = systemError("open");
     return nullptr;
   }
   termios attributes{};
   if (tcgetattr(front->slaveFd_, &attributes) != 0 || !applyLineSettings(attributes, settings) ||
       tcsetattr(front->slaveFd_, TCSANOW, &attributes) != 0) {
-    error = "cannot set the device to " + settingsText(settings);
+    error = "das Gerät lässt sich nicht auf " + settingsText(settings) + " einstellen";
     return nullptr;
   }
   if (pipe2(front->stopPipe_, O_CLOEXEC | O_NONBLOCK) != 0) {

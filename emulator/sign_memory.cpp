@@ -13,14 +13,14 @@ std::string ImageLoad::message() const {
     case Outcome::Complete:
       return {};
     case Outcome::Short:
-      return "image file holds only " + std::to_string(bytesRead) + " of " +
-             std::to_string(SignMemory::imageBytes) + " bytes; the rest keeps its delivery state";
+      return "die Speicherdatei enthält nur " + std::to_string(bytesRead) + " von " +
+             std::to_string(SignMemory::imageBytes) + " Bytes; der Rest bleibt im Auslieferungszustand";
     case Outcome::TooLong:
-      return "image file is longer than " + std::to_string(SignMemory::imageBytes) + " bytes; the rest is ignored";
+      return "die Speicherdatei ist länger als " + std::to_string(SignMemory::imageBytes) + " Bytes; der Rest wird übergangen";
     case Outcome::Missing:
-      return "image file does not exist";
+      return "die Speicherdatei gibt es nicht";
     case Outcome::Unreadable:
-      return "image file cannot be read";
+      return "die Speicherdatei kann nicht gelesen werden";
   }
   return {};
 }

@@ -5,6 +5,8 @@
 #include <sys/ioctl.h>
 #endif
 
+#include <unistd.h>
+
 #include "link/delivery_delay.h"
 #include "link/line_settings.h"
 
@@ -14,6 +16,18 @@ namespace {
 
 // Longest wait for the driver to take buffered bytes when the port closes.
 constexpr int CloseDrainMillis = 2000;
+
+// Qt reports a device that another program holds as a permission error too; the file's own access rights
+// tell the two apart.
+OpenProblem problemOf(const QSerialPort& port, const std::string& device) {
+  OpenProblem problem{OpenProblem::Kind::Other, device, port.errorString().toStdString()};
+  if (port.error() == QSerialPort::DeviceNotFoundError) {
+    problem.kind = OpenProblem::Kind::NoDevice;
+  } else if (port.error() == QSerialPort::PermissionError) {
+    problem.kind = ::access(device.c_str(), R_OK | W_OK) != 0 ? OpenProblem::Kind::Permission : OpenProblem::Kind::Busy;
+  }
+  return problem;
+}
 
 QSerialPort::Parity parityOf(char letter) {
   switch (letter) {
@@ -70,12 +84,16 @@ QtSerialPort::QtSerialPort(PortMap portMap, QObject* parent) : QObject(parent), 
 
 bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
   close();
+  openProblem_ = {};
   const auto device = portMap_.device(portNumber);
   const auto settings = parseSettingsText(settingsText);
   const auto dataBits = settings ? dataBitsOf(settings->dataBits) : std::nullopt;
   if (!device || !settings || !dataBits) return false;
   port_.setPortName(QString::fromStdString(*device));
-  if (!port_.open(QIODevice::ReadWrite)) return false;
+  if (!port_.open(QIODevice::ReadWrite)) {
+    openProblem_ = problemOf(port_, *device);
+    return false;
+  }
   const bool configured = port_.setBaudRate(settings->baud) && port_.setParity(parityOf(settings->parity)) &&
                           port_.setDataBits(*dataBits) &&
                           port_.setStopBits(settings->stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&

@@ -10,6 +10,14 @@
 
 namespace lumivox {
 
+// Why the last open failed, so that a message can name the remedy.
+struct OpenProblem {
+  enum class Kind { None, NoDevice, Permission, Busy, Other };
+  Kind kind = Kind::None;
+  std::string device;
+  std::string detail;  // the system's own words, for Other
+};
+
 // The link's port on a real device (or a pseudo-terminal), found through the port map.
 class QtSerialPort : public QObject, public SerialPort {
   Q_OBJECT
@@ -29,6 +37,7 @@ class QtSerialPort : public QObject, public SerialPort {
 
   // The device path behind the open port, empty when closed.
   std::string devicePath() const;
+  const OpenProblem& lastOpenProblem() const { return openProblem_; }
 
  Q_SIGNALS:
   // Bytes arrived or the line failed: a wait may end.
@@ -38,6 +47,7 @@ class QtSerialPort : public QObject, public SerialPort {
   PortMap portMap_;
   QSerialPort port_;
   std::string openDevice_;
+  OpenProblem openProblem_;
   std::optional<std::int64_t> deliveryDelay_;
 
   // Moves what the driver holds into the port's buffer, so a wait that ends looks at every byte that came.

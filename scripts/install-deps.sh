@@ -10,6 +10,7 @@ packages=(
   libpng-dev libgif-dev
   qt6-translations-l10n
   xvfb xauth fonts-dejavu-core
+  librsvg2-bin dpkg-dev file lintian
 )
 
 missing=()

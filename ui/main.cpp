@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <cstring>
 
 #include "app/data_files.h"
 #include "platform/serial_link.h"
@@ -11,44 +12,103 @@
 
 using namespace lumivox;
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("lumivox");
-  // Qt's own dialogs (file choosers, standard buttons) in German, like the rest of the program.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+namespace {
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription("Steuerprogramm für Lumivox-Werbeanzeigen");
-  parser.addHelpOption();
-  QCommandLineOption dataDirOption("data-dir", "Programmverzeichnis mit den Datendateien.", "DIR");
-  parser.addOption(dataDirOption);
-  QCommandLineOption adapterDelayOption(
+constexpr int ExitUsage = 2;
+
+struct Options {
+  QCommandLineOption dataDir{"data-dir", "Programmverzeichnis mit den Datendateien.", "DIR"};
+  QCommandLineOption adapterDelay{
       "adapter-delay-ms",
       "So lange darf der Schnittstellenadapter empfangene Bytes zurückhalten (0 bis 1000; Vorgabe: der Wert "
       "des Treibers, sonst 100).",
-      "N");
-  parser.addOption(adapterDelayOption);
-  parser.process(app);
+      "N"};
+};
+
+void describe(QCommandLineParser& parser, const Options& options) {
+  parser.setApplicationDescription("Steuerprogramm für Lumivox-Werbeanzeigen");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption(options.dataDir);
+  parser.addOption(options.adapterDelay);
+}
+
+// Qt's own texts (file choosers, standard buttons, the help's headings) in German, like the rest of the program.
+void installGermanQtTexts(QTranslator& translator) {
+  if (translator.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator);
+  }
+}
+
+// Help and version need no window, so they must not need a display either.
+bool asksOnlyForText(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+      if (std::strcmp(argv[i], option) == 0) return true;
+    }
+  }
+  return false;
+}
+
+// False after a usage message: an unknown option, a missing value, or words the program does not take.
+bool readCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+  QString problem;
+  if (!parser.parse(arguments)) {
+    problem = parser.errorText();
+  } else if (!parser.positionalArguments().isEmpty()) {
+    problem = "Überzählige Angabe: " + parser.positionalArguments().first();
+  }
+  if (problem.isEmpty()) return true;
+  std::fprintf(stderr, "lumivox: %s\n(lumivox --help zeigt die Optionen)\n", problem.toLocal8Bit().constData());
+  return false;
+}
+
+int answerWithText(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("lumivox");
+  QCoreApplication::setApplicationVersion(LUMIVOX_VERSION);
+  QTranslator qtTexts;
+  installGermanQtTexts(qtTexts);
+  QCommandLineParser parser;
+  const Options options;
+  describe(parser, options);
+  if (!readCommandLine(parser, app.arguments())) return ExitUsage;
+  parser.process(app);  // shows the help or the version and ends the program
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (asksOnlyForText(argc, argv)) return answerWithText(argc, argv);
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("lumivox");
+  QApplication::setApplicationVersion(LUMIVOX_VERSION);
+  QTranslator qtTexts;
+  installGermanQtTexts(qtTexts);
+
+  QCommandLineParser parser;
+  const Options options;
+  describe(parser, options);
+  if (!readCommandLine(parser, app.arguments())) return ExitUsage;
   bool adapterDelayValid = true;
-  const int adapterDelayMillis = parser.value(adapterDelayOption).toInt(&adapterDelayValid);
-  if (parser.isSet(adapterDelayOption) && (!adapterDelayValid || adapterDelayMillis < 0 || adapterDelayMillis > 1000)) {
+  const int adapterDelayMillis = parser.value(options.adapterDelay).toInt(&adapterDelayValid);
+  if (parser.isSet(options.adapterDelay) && (!adapterDelayValid || adapterDelayMillis < 0 || adapterDelayMillis > 1000)) {
     std::fprintf(stderr, "lumivox: --adapter-delay-ms erwartet eine Zahl von 0 bis 1000\n");
-    return 2;
+    return ExitUsage;
   }
 
-  const std::filesystem::path dataDir = parser.isSet(dataDirOption)
-                                            ? std::filesystem::path(parser.value(dataDirOption).toStdString())
+  const std::filesystem::path dataDir = parser.isSet(options.dataDir)
+                                            ? std::filesystem::path(parser.value(options.dataDir).toStdString())
                                             : defaultDataDirectory();
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-  StartSequence start(dataDir, {programDir, programDir / ".." / "share" / "lumivox"});
+  StartSequence start(dataDir, shippedDirectories(programDir));
 
   WindowHost host;
   std::filesystem::create_directories(dataDir);
   SerialLink line(PortMap::load(dataDir), host,
-                  parser.isSet(adapterDelayOption) ? std::optional<int>(adapterDelayMillis) : std::nullopt);
+                  parser.isSet(options.adapterDelay) ? std::optional<int>(adapterDelayMillis) : std::nullopt);
   ProgramContext context{start, host, line.port, line.link};
 
   hm window(context);

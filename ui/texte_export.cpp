@@ -7,6 +7,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "app/data_files.h"
 #include "cli/render/render_run.h"
 #include "textmem/text_files.h"
 #include "ui/texte.h"
@@ -76,7 +77,8 @@ bool texte::saveAnimation(const std::filesystem::path& file) {
   progress.show();
   std::ostringstream out;
   std::ostringstream err;
-  const int exitCode = runRender(options, {context_.start.files.appPath, QCoreApplication::applicationDirPath().toStdString()},
+  const int exitCode = runRender(options, {context_.start.files.appPath,
+                                             shippedDirectories(QCoreApplication::applicationDirPath().toStdString())},
                                  out, err, [&progress](std::int64_t playedMicros) {
                                    progress.setLabelText(QString("Animation wird gespeichert … %1 s gespielt")
                                                              .arg(static_cast<double>(playedMicros) / 1e6, 0, 'f', 1));

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/data_files.h"
 #include "cli/exit_codes.h"
 #include "cli/render/render_run.h"
 
@@ -26,7 +27,7 @@ int commandRender(const CliOptions& options) {
     std::cerr << "lumivox-cli render: " << parse.error << "\n" << RenderUsage;
     return ExitUsage;
   }
-  return runRender(*parse.options, {options.dataDir, programDirectory()}, std::cout, std::cerr);
+  return runRender(*parse.options, {options.dataDir, shippedDirectories(programDirectory())}, std::cout, std::cerr);
 }
 
 }  // namespace lumivox

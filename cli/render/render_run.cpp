@@ -45,6 +45,14 @@ std::string seconds(std::int64_t micros) {
   return result;
 }
 
+// The file in the data directories first, then in each directory of shipped files.
+std::vector<std::filesystem::path> candidates(const std::vector<std::filesystem::path>& dataFiles,
+                                              const RenderDirectories& directories, const char* shippedName) {
+  std::vector<std::filesystem::path> result = dataFiles;
+  for (const auto& dir : directories.shippedDirs) result.push_back(dir / shippedName);
+  return result;
+}
+
 // The first of the candidate files that can be read.
 std::optional<Bytes> firstReadable(const std::vector<std::filesystem::path>& candidates) {
   for (const auto& candidate : candidates) {
@@ -58,7 +66,7 @@ std::optional<Failure> loadGlyphFiles(SimCanvas& canvas, const RenderOptions& op
   // The data directory's font first; a data directory the program has not set up yet still has the one
   // shipped beside the program.
   auto font =
-      firstReadable({directories.dataDir / file_names::font, directories.programDir / file_names::font});
+      firstReadable(candidates({directories.dataDir / file_names::font}, directories, file_names::font));
   if (!font) {
     return Failure{ExitUsage, std::string("Der Zeichensatz ") + file_names::font +
                                   " fehlt im Datenverzeichnis " + directories.dataDir.string()};
@@ -72,9 +80,9 @@ std::optional<Failure> loadGlyphFiles(SimCanvas& canvas, const RenderOptions& op
       return Failure{ExitUsage, "Der Grafiksatz " + options.graphicsFile->string() + " kann nicht gelesen werden"};
   } else {
     // The active set; before the program's first start, the reference set it would be made from.
-    graphics = firstReadable({directories.dataDir / file_names::activeGraphicSet,
-                              directories.dataDir / file_names::referenceGraphicSet,
-                              directories.programDir / file_names::referenceGraphicSet});
+    graphics = firstReadable(candidates({directories.dataDir / file_names::activeGraphicSet,
+                                         directories.dataDir / file_names::referenceGraphicSet},
+                                        directories, file_names::referenceGraphicSet));
     if (!graphics) {
       err << "lumivox-cli render: kein Grafiksatz gefunden, Grafikzeichen bleiben leer\n";
       graphics = Bytes{};
@@ -83,10 +91,11 @@ std::optional<Failure> loadGlyphFiles(SimCanvas& canvas, const RenderOptions& op
   canvas.graphicFile = GlyphFile(std::move(*graphics), graphicSetLayout);
 
   // The effect star's frames live in the reference graphic set.
-  canvas.referenceGraphicFile = GlyphFile(firstReadable({directories.dataDir / file_names::referenceGraphicSet,
-                                                    directories.programDir / file_names::referenceGraphicSet})
-                                         .value_or(Bytes{}),
-                                     graphicSetLayout);
+  canvas.referenceGraphicFile =
+      GlyphFile(firstReadable(candidates({directories.dataDir / file_names::referenceGraphicSet}, directories,
+                                         file_names::referenceGraphicSet))
+                    .value_or(Bytes{}),
+                graphicSetLayout);
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 #include <ostream>
 
 #include "cli/render/render_options.h"
@@ -12,7 +13,8 @@ namespace lumivox {
 // Where the data files of a headless run come from.
 struct RenderDirectories {
   std::filesystem::path dataDir;     // the program directory of the system (--data-dir)
-  std::filesystem::path programDir;  // beside the program: the shipped font and reference graphic set
+  // Where the shipped font and reference graphic set are (shippedDirectories), searched in order.
+  std::vector<std::filesystem::path> shippedDirs;
 };
 
 // Asked at every step of the run with the time played so far; false stops the run (a window's Cancel).

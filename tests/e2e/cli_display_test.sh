@@ -47,5 +47,14 @@ echo "$err" | grep -q "Es wurde keine Anzeige gefunden !" || fail "message: $err
 "$cli" frobnicate >/dev/null 2>&1; [ $? -eq 2 ] || fail "unknown command"
 "$cli" --port 17 status >/dev/null 2>&1; [ $? -eq 2 ] || fail "port 17"
 "$cli" --parity mark status >/dev/null 2>&1; [ $? -eq 2 ] || fail "parity mark"
+# A device that does not exist: the message says so and points at the adapter and the port map.
+err=$("$cli" --device "$work/no-such-adapter" status 2>&1 >/dev/null)
+[ $? -eq 1 ] || fail "missing device exit"
+echo "$err" | grep -q "gibt es nicht. Ist der Adapter eingesteckt?" || fail "missing device message: $err"
+# Refused before the sign is tried: a try without a sign would end with 1.
+for words in "status --bogus" "status extra" "search --bogus" "search extra"; do
+  # shellcheck disable=SC2086
+  "$cli" --data-dir "$data" $words >/dev/null 2>&1; [ $? -eq 2 ] || fail "usage error not refused: $words"
+done
 
 echo "all end-to-end checks passed"

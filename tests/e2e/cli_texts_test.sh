@@ -27,6 +27,11 @@ echo "$out" | grep -q "100 %" || fail "send progress end: $out"
 grep -q "Textspeicher wurde übertragen" "$work/send.err" || fail "send message: $(cat "$work/send.err")"
 grep -q "Sekunden muß nun gewartet werden" "$work/send.err" || fail "no countdown: $(cat "$work/send.err")"
 cmp -s "$sent" "$work/sent.before" || fail "send-texts changed its input"
+# --quiet: a cron job's storing command says nothing when all is well.
+"$cli" --quiet --data-dir "$data" --device "$device" send-texts "$sent" >"$work/quiet.out" 2>"$work/quiet.err"
+rc=$?
+[ $rc -eq 0 ] || fail "quiet send-texts exit $rc: $(cat "$work/quiet.err")"
+[ ! -s "$work/quiet.out" ] && [ ! -s "$work/quiet.err" ] || fail "quiet send-texts spoke: $(cat "$work/quiet.out" "$work/quiet.err")"
 # The text area of anzeige.dat is what the sign holds.
 cmp -s <(head -c 6912 "$data/anzeige.dat") <(head -c 6912 "$work/sign.img") || fail "anzeige.dat differs from the sign"
 # ä and Ä go out in the display's form.

@@ -161,7 +161,7 @@ TEST_F(EmuTool, ShortMemoryFileIsLoadedWithAWarning) {
   const std::string device = emu.firstLine();
   ASSERT_FALSE(device.empty());
   EXPECT_EQ(emu.stop(SIGTERM), 0);
-  EXPECT_NE(text(dir_ / "stderr.txt").find("only 10 of 7424 bytes"), std::string::npos);
+  EXPECT_NE(text(dir_ / "stderr.txt").find("nur 10 von 7424 Bytes"), std::string::npos);
   EXPECT_EQ(text(memory), std::string(10, 'A')) << "nothing changed, nothing saved";
 }
 

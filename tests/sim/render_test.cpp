@@ -110,7 +110,7 @@ class Render : public ::testing::Test {
     writeTexts();
     out.str("");
     err.str("");
-    return runRender(options, {dataDir, dir / "program"}, out, err);
+    return runRender(options, {dataDir, {dir / "program"}}, out, err);
   }
   SimCanvas canvasWithShippedFont(int columns, int sizeIndex) {
     SimCanvas canvas(columns);
@@ -240,8 +240,22 @@ TEST_F(Render, FileAndRunErrorsHaveTheirOwnExitCodes) {
   options.textFile = dir / "kaputt.tsp";
   out.str("");
   err.str("");
-  EXPECT_EQ(runRender(options, {dataDir, dir}, out, err), 2);
+  EXPECT_EQ(runRender(options, {dataDir, {dir}}, out, err), 2);
   EXPECT_NE(err.str().find("Die Datei ist keine Textspeicherdatei !"), std::string::npos) << err.str();
+}
+
+TEST_F(Render, AnInstalledProgramFindsItsShippedFilesInTheLaterDirectory) {
+  slots[0] = bytesOf("x");
+  options.out = dir / "a.gif";
+  std::filesystem::remove(dataDir / file_names::font);
+  std::filesystem::remove(dataDir / file_names::activeGraphicSet);
+  const std::filesystem::path share = dir / "share" / "lumivox";
+  std::filesystem::create_directories(share);
+  std::filesystem::copy_file(LUMIVOX_CHARSET_FILE, share / file_names::font);
+  std::filesystem::copy_file(LUMIVOX_GRAPHIC_SET_FILE, share / file_names::referenceGraphicSet);
+  writeTexts();
+  EXPECT_EQ(runRender(options, {dataDir, {dir / "bin", share}}, out, err), 0) << err.str();
+  EXPECT_EQ(err.str().find("kein Grafiksatz"), std::string::npos) << err.str();
 }
 
 TEST(RenderArguments, AllOptionsAreReadAndBadOnesRefusedWithAReason) {

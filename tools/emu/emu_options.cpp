@@ -25,7 +25,7 @@ using Setter = std::function<std::string(EmuOptions&, const std::string&)>;
 Setter integer(long long low, long long high, std::function<void(EmuOptions&, long long)> apply) {
   return [=](EmuOptions& options, const std::string& text) -> std::string {
     const auto value = parseInteger(text, low, high);
-    if (!value) return "needs a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    if (!value) return "erwartet eine ganze Zahl von " + std::to_string(low) + " bis " + std::to_string(high);
     apply(options, *value);
     return {};
   };
@@ -54,35 +54,35 @@ const std::map<std::string, Setter>& setters() {
       {"--stall-ms",
        [](EmuOptions& o, const std::string& text) -> std::string {
          const auto comma = text.find(",every=");
-         if (comma == std::string::npos) return "needs N,every=K";
+         if (comma == std::string::npos) return "erwartet N,every=K";
          const auto pause = parseInteger(text.substr(0, comma), 1, 60'000);
          const auto every = parseInteger(text.substr(comma + 7), 1, 1'000'000);
-         if (!pause || !every) return "needs N,every=K with N from 1 to 60000 and K from 1 to 1000000";
+         if (!pause || !every) return "erwartet N,every=K mit N von 1 bis 60000 und K von 1 bis 1000000";
          o.config.lineConditions.stallMicros = *pause * 1000;
          o.config.lineConditions.stallEveryBytes = static_cast<int>(*every);
          return {};
        }},
       {"--parity",
        [](EmuOptions& o, const std::string& text) -> std::string {
-         if (text != "N" && text != "E" && text != "O") return "needs N, E or O";
+         if (text != "N" && text != "E" && text != "O") return "erwartet N, E oder O";
          o.config.line.parity = text[0];
          return {};
        }},
       {"--memory",
        [](EmuOptions& o, const std::string& text) -> std::string {
-         if (text.empty()) return "needs a file name";
+         if (text.empty()) return "erwartet einen Dateinamen";
          o.memoryFile = text;
          return {};
        }},
       {"--link",
        [](EmuOptions& o, const std::string& text) -> std::string {
-         if (text.empty()) return "needs a path";
+         if (text.empty()) return "erwartet einen Pfad";
          o.linkPath = text;
          return {};
        }},
       {"--data-dir",
        [](EmuOptions& o, const std::string& text) -> std::string {
-         if (text.empty()) return "needs a directory";
+         if (text.empty()) return "erwartet ein Verzeichnis";
          o.dataDir = text;
          return {};
        }},
@@ -112,56 +112,64 @@ EmuCommandLine parseEmuOptions(const std::vector<std::string>& arguments) {
       result.options.help = true;
       continue;
     }
+    if (name == "--version" && !value) {
+      result.options.version = true;
+      continue;
+    }
     const auto setter = setters().find(name);
     if (setter == setters().end()) {
-      result.error = "unknown option " + name;
+      result.error = "unbekannte Option " + name;
       return result;
     }
     if (!value) {
       if (i + 1 == arguments.size()) {
-        result.error = name + " needs a value";
+        result.error = name + " braucht einen Wert";
         return result;
       }
       value = arguments[++i];
     }
     if (const std::string problem = setter->second(result.options, *value); !problem.empty()) {
-      result.error = name + " " + problem + ", not \"" + *value + "\"";
+      result.error = name + " " + problem + ", nicht \"" + *value + "\"";
       return result;
     }
   }
   if (result.options.comPort.has_value() != result.options.dataDir.has_value()) {
-    result.error = "--com and --data-dir go together";
+    result.error = "--com und --data-dir gehören zusammen";
   }
   return result;
 }
 
 std::string emuUsage() {
-  return "usage: lumivox-emu [options]\n"
-         "An emulated Lumivox sign on a fresh pseudo-terminal. The first line of output is the device path;\n"
-         "the sign serves until SIGINT or SIGTERM.\n"
-         "  --columns N         LED columns, 1..255 (default 80; overrides the count in --memory)\n"
-         "  --firmware V        firmware version, 0..255 (default 25)\n"
-         "  --active N          active text memory, 0..50 (default 0)\n"
-         "  --memory FILE       memory image (7424 bytes): loaded if it exists, saved after every change\n"
-         "  --link PATH         symbolic link to the device, replaced if present, removed on exit\n"
+  return "Aufruf: lumivox-emu [Optionen]\n"
+         "Eine simulierte Lumivox-Anzeige an einem neuen Pseudo-Terminal. Die erste Ausgabezeile ist der\n"
+         "Gerätepfad; die Anzeige arbeitet bis SIGINT oder SIGTERM.\n"
+         "  --columns N         LED-Spalten, 1 bis 255 (Vorgabe 80; gilt vor der Zahl in --memory)\n"
+         "  --firmware V        Firmware-Version, 0 bis 255 (Vorgabe 25)\n"
+         "  --active N          aktiver Textspeicher, 0 bis 50 (Vorgabe 0)\n"
+         "  --memory DATEI      Speicherabbild (7424 Bytes): geladen, wenn vorhanden, nach jeder Änderung gesichert\n"
+         "  --link PFAD         symbolischer Verweis auf das Gerät, ersetzt, wenn vorhanden, am Ende entfernt\n"
          "  --com N --data-dir DIR\n"
-         "                      enter the device as COM N (1..16) into DIR's port map; taken out on exit\n"
+         "                      das Gerät als COM N (1 bis 16) in die Schnittstellenliste von DIR eintragen;\n"
+         "                      am Ende wieder ausgetragen\n"
          "  --baud N --parity N|E|O --data-bits 5..8 --stop-bits 1|2\n"
-         "                      the sign's own line settings (default 19200 N 8 2)\n"
-         "  --busy-ms N         busy time after short stores, \"N\", \"U\" and \"R\" (default 200)\n"
-         "  --text-busy-ms N    busy time after storing the text area (default 1500)\n"
-         "  --reaction-us N     delay before an answer starts (default 1000)\n"
-         "  --timeout-ms N      silence that ends an unfinished exchange (default 500)\n"
-         "  --latency-ms N      answers reach the program in bursts at most N ms apart, as through a\n"
-         "                      USB serial adapter (default 0: as they arrive)\n"
+         "                      die Leitungseinstellung der Anzeige (Vorgabe 19200 N 8 2)\n"
+         "  --busy-ms N         Belegtzeit nach kurzen Speicherbefehlen, \"N\", \"U\" und \"R\" (Vorgabe 200)\n"
+         "  --text-busy-ms N    Belegtzeit nach dem Speichern des Textbereichs (Vorgabe 1500)\n"
+         "  --reaction-us N     Verzögerung, bevor eine Antwort beginnt (Vorgabe 1000)\n"
+         "  --timeout-ms N      Stille, die einen unfertigen Austausch beendet (Vorgabe 500)\n"
+         "  --latency-ms N      Antworten kommen in Schüben höchstens N ms auseinander an, wie über einen\n"
+         "                      USB-Seriell-Adapter (Vorgabe 0: sofort)\n"
          "  --stall-ms N,every=K\n"
-         "                      the sign's output pauses N ms after every K bytes\n"
-         "  --fault NAME[,KEY=VALUE|persistent]...\n"
-         "                      inject a fault; may be repeated. Names: " +
+         "                      die Ausgabe der Anzeige hält nach je K Bytes N ms an\n"
+         "  --fault NAME[,SCHLÜSSEL=WERT|persistent]...\n"
+         "                      einen Fehler einbauen; wiederholbar. Namen: " +
          faultNames() +
          ".\n"
-         "                      Keys: skip (occasions to let pass), index, count, value, delay-ms.\n"
-         "  --help              this text\n";
+         "                      Schlüssel: skip (Gelegenheiten auslassen), index, count, value, delay-ms.\n"
+         "  --help              diese Hilfe\n"
+         "  --version           Versionsnummer\n"
+         "Exit-Status: 0 beendet durch SIGINT oder SIGTERM, 1 die Anzeige konnte nicht arbeiten,\n"
+         "2 falscher Aufruf\n";
 }
 
 }  // namespace lumivox

@@ -20,6 +20,7 @@ struct EmuOptions {
   std::optional<std::filesystem::path> dataDir;
   std::vector<Fault> faults;
   bool help = false;
+  bool version = false;
 };
 
 struct EmuCommandLine {

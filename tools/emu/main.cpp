@@ -51,13 +51,13 @@ bool placeLink(const std::filesystem::path& link, const std::string& target) {
   std::error_code error;
   const auto status = std::filesystem::symlink_status(link, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_symlink(status)) {
-    std::cerr << "lumivox-emu: " << link << " exists and is not a symbolic link; left alone\n";
+    std::cerr << "lumivox-emu: " << link << " gibt es schon und ist kein symbolischer Verweis; bleibt unverändert\n";
     return false;
   }
   std::filesystem::remove(link, error);
   std::filesystem::create_symlink(target, link, error);
   if (error) {
-    std::cerr << "lumivox-emu: cannot create the link " << link << ": " << error.message() << '\n';
+    std::cerr << "lumivox-emu: der Verweis " << link << " kann nicht angelegt werden: " << error.message() << '\n';
     return false;
   }
   return true;
@@ -78,7 +78,7 @@ bool loadMemory(DisplayEmulator& sign, const EmuOptions& options) {
     return false;
   }
   if (load.outcome == ImageLoad::Outcome::Short || load.outcome == ImageLoad::Outcome::TooLong) {
-    std::cerr << "lumivox-emu: warning: " << *options.memoryFile << ": " << load.message() << '\n';
+    std::cerr << "lumivox-emu: Warnung: " << *options.memoryFile << ": " << load.message() << '\n';
   }
   if (options.columnsGiven) sign.setColumns(options.config.columns);
   return true;
@@ -110,7 +110,7 @@ int serve(const EmuOptions& options) {
     const std::string mapped = options.linkPath ? std::filesystem::absolute(*options.linkPath).string() : device;
     mapEntry = PortMap::enter(*options.dataDir, *options.comPort, mapped);
     if (!mapEntry) {
-      std::cerr << "lumivox-emu: cannot write the port map in " << *options.dataDir << '\n';
+      std::cerr << "lumivox-emu: die Schnittstellenliste in " << *options.dataDir << " kann nicht geschrieben werden\n";
       if (options.linkPath) removeOwnLink(*options.linkPath, device);
       return exitFailure;
     }
@@ -120,7 +120,7 @@ int serve(const EmuOptions& options) {
 
   const auto keepMemory = [&] {
     if (options.memoryFile && !sign.saveImage(*options.memoryFile)) {
-      std::cerr << "lumivox-emu: cannot save the memory image to " << *options.memoryFile << '\n';
+      std::cerr << "lumivox-emu: das Speicherabbild kann nicht gesichert werden in " << *options.memoryFile << '\n';
     }
   };
   // Scripts and operators follow what the sign did on its output, one line per change.
@@ -137,7 +137,7 @@ int serve(const EmuOptions& options) {
     case PtyFrontEnd::ServeEnd::Stopped:
       break;
     case PtyFrontEnd::ServeEnd::LineVanished:
-      std::cerr << "lumivox-emu: the line vanished (fault); the device is closed\n";
+      std::cerr << "lumivox-emu: die Leitung ist verschwunden (eingebauter Fehler); das Gerät ist geschlossen\n";
       front->waitForStop();
       break;
     case PtyFrontEnd::ServeEnd::Failed:
@@ -148,8 +148,8 @@ int serve(const EmuOptions& options) {
   if (options.linkPath) removeOwnLink(*options.linkPath, device);
   // A program started later must not find a device that no longer serves anything.
   if (mapEntry && !PortMap::withdraw(*mapEntry)) {
-    std::cerr << "lumivox-emu: cannot take COM " << mapEntry->port << " out of the port map in "
-              << mapEntry->dataDir << '\n';
+    std::cerr << "lumivox-emu: COM " << mapEntry->port << " kann nicht aus der Schnittstellenliste in "
+              << mapEntry->dataDir << " ausgetragen werden\n";
   }
   return status;
 }
@@ -159,11 +159,15 @@ int serve(const EmuOptions& options) {
 int main(int argc, char** argv) {
   const EmuCommandLine commandLine = parseEmuOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!commandLine.error.empty()) {
-    std::cerr << "lumivox-emu: " << commandLine.error << "\n(lumivox-emu --help shows the options)\n";
+    std::cerr << "lumivox-emu: " << commandLine.error << "\n(lumivox-emu --help zeigt die Optionen)\n";
     return exitUsage;
   }
   if (commandLine.options.help) {
     std::cout << emuUsage();
+    return 0;
+  }
+  if (commandLine.options.version) {
+    std::cout << "lumivox-emu " LUMIVOX_VERSION "\n";
     return 0;
   }
   return serve(commandLine.options);
