@@ -63,17 +63,27 @@ bool readCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
   return false;
 }
 
-int answerWithText(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName("lumivox");
-  QCoreApplication::setApplicationVersion(LUMIVOX_VERSION);
+// What both ways of starting share: the application's name and version, Qt's texts in German and the options.
+struct CommandLine {
   QTranslator qtTexts;
-  installGermanQtTexts(qtTexts);
   QCommandLineParser parser;
   const Options options;
-  describe(parser, options);
-  if (!readCommandLine(parser, app.arguments())) return ExitUsage;
-  parser.process(app);  // shows the help or the version and ends the program
+
+  // False after a usage message.
+  bool read(QCoreApplication& app) {
+    QCoreApplication::setApplicationName("lumivox");
+    QCoreApplication::setApplicationVersion(LUMIVOX_VERSION);
+    installGermanQtTexts(qtTexts);
+    describe(parser, options);
+    return readCommandLine(parser, app.arguments());
+  }
+};
+
+int answerWithText(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  CommandLine commandLine;
+  if (!commandLine.read(app)) return ExitUsage;
+  commandLine.parser.process(app);  // shows the help or the version and ends the program
   return 0;
 }
 
@@ -83,15 +93,10 @@ int main(int argc, char** argv) {
   if (asksOnlyForText(argc, argv)) return answerWithText(argc, argv);
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName("lumivox");
-  QApplication::setApplicationVersion(LUMIVOX_VERSION);
-  QTranslator qtTexts;
-  installGermanQtTexts(qtTexts);
-
-  QCommandLineParser parser;
-  const Options options;
-  describe(parser, options);
-  if (!readCommandLine(parser, app.arguments())) return ExitUsage;
+  CommandLine commandLine;
+  if (!commandLine.read(app)) return ExitUsage;
+  const QCommandLineParser& parser = commandLine.parser;
+  const Options& options = commandLine.options;
   bool adapterDelayValid = true;
   const int adapterDelayMillis = parser.value(options.adapterDelay).toInt(&adapterDelayValid);
   if (parser.isSet(options.adapterDelay) && (!adapterDelayValid || adapterDelayMillis < 0 || adapterDelayMillis > 1000)) {
