@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
   for (int run = 0; run < runs; ++run) {
     // Wake answer, the settle pause of 11 ticks, then 7,427 bytes on the line.
     measure("read 7,427 bytes", 2 * byteSeconds + 0.011 + 7427 * byteSeconds,
-            [&] { return link.readDisplayMemory().has_value(); }, &reads);
+            [&] { return link.readDisplayMemory().image.has_value(); }, &reads);
     measure("write 6,912 bytes", writeExpected, [&] {
-      return link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), 1000, 10, 100);
+      return static_cast<bool>(link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), write_timing::texts));
     }, &writes);
     // The sign stores the text area and does not listen meanwhile; the program's countdown waits the same.
     host.yield(2'000'000, false);

@@ -1,8 +1,7 @@
 #include "cli/chosen_port.h"
 
-#include <iostream>
-
 #include "app/settings_file.h"
+#include "cli/link_failure_report.h"
 #include "cli/port_problem.h"
 #include "common/data_file_names.h"
 
@@ -18,8 +17,17 @@ int openChosenPort(CliContext& context) {
     port = portNumber(context.settings);
   }
   context.link.openDisplayPort(port, settingsText(context.settings));
-  if (!context.port.isOpen()) {
-    std::cerr << "lumivox-cli: " << portProblemText(context.port.lastOpenProblem(), port) << std::endl;
+  const std::string problemText = portProblemText(context.port.lastOpenProblem(), port);
+  if (!context.port.isOpen() && !problemText.empty()) {
+    // The exchange that follows fails at once; its message is why the port did not open.
+    const std::string problem = "lumivox-cli: " + problemText;
+    context.link.setFailureReport([&options = context.options, problem](LinkFailure failure) {
+      if (failure == LinkFailure::PortNotOpen) {
+        reportLinkFailure(options, failure, problem);
+      } else {
+        reportTransferError(options, failure);
+      }
+    });
   }
   return port;
 }

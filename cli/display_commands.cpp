@@ -7,6 +7,7 @@
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
+#include "cli/json_string.h"
 #include "cli/status_query.h"
 #include "common/data_file_names.h"
 #include "link/display_search.h"
@@ -15,15 +16,6 @@
 namespace lumivox {
 
 namespace {
-
-std::string jsonString(const std::string& text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 void printStatus(const CliContext& context, int port, const StatusReply& status) {
   const std::string device = context.port.devicePath();

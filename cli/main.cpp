@@ -8,6 +8,7 @@
 #include "cli/display_commands.h"
 #include "cli/exit_codes.h"
 #include "cli/graphics_timer_commands.h"
+#include "cli/link_failure_report.h"
 #include "cli/render/render_command.h"
 #include "cli/service_commands.h"
 #include "cli/text_commands.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   ConsoleHost host;
   host.quiet = options.quiet;
   SerialLink line(portMap, host, options.adapterDelayMillis);
+  line.link.setFailureReport([&options](LinkFailure failure) { reportTransferError(options, failure); });
   CliContext context{options, host, line.port, line.link, cliSettings(options)};
 
   const auto command = DisplayCommands.find(options.command);

@@ -9,6 +9,7 @@
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
+#include "cli/link_failure_report.h"
 #include "cli/timer_transfer_exit.h"
 #include "common/data_file_names.h"
 #include "link/date_time_command.h"
@@ -77,7 +78,8 @@ int commandActivate(CliContext& context) {
   openChosenPort(context);
   const Activation result = activateTextMemory(context.link, *number);
   if (result.outcome == Activation::Outcome::NoAnswer) {
-    std::cerr << "Die Anzeige hat nach dem Umschalten keinen Status gemeldet." << std::endl;
+    reportLinkFailure(context.options, LinkFailure::NoAnswer,
+                      "Die Anzeige hat nach dem Umschalten keinen Status gemeldet.");
   }
   return result.outcome == Activation::Outcome::Activated ? ExitOk : ExitNoDisplay;
 }

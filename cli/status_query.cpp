@@ -6,8 +6,8 @@ namespace lumivox {
 
 std::optional<StatusReply> queryStatus(CliContext& context) {
   const std::optional<StatusReply> status = readStatusReply(context.link);
-  if (!context.port.isOpen() || !status) {
-    context.link.showTransferError();
+  if (!status) {
+    context.link.fail(DisplayLink::missingOr(context.link.rxBuffer(), LinkFailure::WrongAnswer));
     return std::nullopt;
   }
   return status;

@@ -75,7 +75,10 @@ class Exchanges {
         link_.wakeDisplay(input_.inRange(1, 200), input_.flag());
         break;
       case 1:
-        checkRead(link_.readDisplayMemory(), boxesBefore);
+      {
+        const DisplayLink::MemoryRead read = link_.readDisplayMemory();
+        checkRead(read.image, read.failure, boxesBefore);
+      }
         break;
       case 2:
         readToFile(boxesBefore);
@@ -111,7 +114,8 @@ class Exchanges {
 
   // A read that passes hands over exactly the image with a matching XOR byte; one that fails shows one box.
   // (A read refused at the wake keeps the wake's answer in rxBuffer, which may be of any length.)
-  void checkRead(const std::optional<Bytes>& image, std::size_t boxesBefore) {
+  void checkRead(const std::optional<Bytes>& image, std::optional<LinkFailure> failure, std::size_t boxesBefore) {
+    fuzz::require(image.has_value() != failure.has_value() && link_.lastFailure() == failure);
     if (!image) {
       fuzz::require(errorBoxes() == boxesBefore + 1);
       return;
@@ -125,8 +129,9 @@ class Exchanges {
   void readToFile(std::size_t boxesBefore) {
     const Bytes old{1, 2, 3};
     const auto path = fuzz::scratch().write(file_names::memoryImage, old);
-    const auto image = link_.fetchDisplayImage(path).image;
-    checkRead(image, boxesBefore);
+    const DisplayLink::FetchedImage fetched = link_.fetchDisplayImage(path);
+    const auto& image = fetched.image;
+    checkRead(image, fetched.failure, boxesBefore);
     const Bytes now = readFileUpTo(path, MemoryImageSize + 1).bytes;
     fuzz::require(image ? now == *image : now == old);
   }
@@ -135,9 +140,9 @@ class Exchanges {
     const std::size_t blocks = static_cast<std::size_t>(input_.inRange(1, 3));
     const Bytes data(blocks * BlockSize, input_.byte());
     const std::size_t writesBefore = port_.writes.size();
-    const bool sent = link_.writeMemoryBlock(TextAreaAddress, data, input_.inRange(1, 100), input_.inRange(0, 20),
-                                             input_.inRange(1, 100));
-    fuzz::require(sent == (errorBoxes() == boxesBefore));
+    const WriteTiming timing{input_.inRange(1, 100), input_.inRange(0, 20), input_.inRange(1, 100)};
+    const bool sent = static_cast<bool>(link_.writeMemoryBlock(TextAreaAddress, data, timing));
+    fuzz::require(sent == (errorBoxes() == boxesBefore) && sent == !link_.lastFailure());
     if (!sent) return;
     const auto goAheads = std::count(port_.writes.begin() + static_cast<std::ptrdiff_t>(writesBefore),
                                      port_.writes.end(), Bytes{BlockGoAhead});

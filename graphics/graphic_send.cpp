@@ -18,8 +18,7 @@ GraphicSendResult sendGraphics(DisplayLink& link, const std::filesystem::path& g
     return GraphicSendResult::NotSent;
   }
   const Bytes data(set->bytes().begin(), set->bytes().end());
-  if (!link.writeMemoryBlock(GraphicAreaAddress, data, GraphicSendWakeLimitTicks, GraphicSendCommandPauseTicks,
-                             GraphicSendBlockWaitTicks)) {
+  if (!link.writeMemoryBlock(GraphicAreaAddress, data, write_timing::graphics)) {
     host.setBusyPointer(false);
     return GraphicSendResult::NotSent;
   }

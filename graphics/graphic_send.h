@@ -6,11 +6,6 @@
 
 namespace lumivox {
 
-// Link constants of the graphic set send.
-inline constexpr int GraphicSendWakeLimitTicks = 1000;
-inline constexpr int GraphicSendCommandPauseTicks = 1;
-inline constexpr int GraphicSendBlockWaitTicks = 10;
-
 enum class GraphicSendResult {
   Sent,
   SentImageNotSaved,  // the display has the set, but the image file could not be brought up to date

@@ -36,8 +36,8 @@ std::uint8_t dateTimeSum(const DateTimePayload& payload) {
 }
 
 bool sendDateTime(DisplayLink& link, std::optional<WallTime> moment) {
-  if (!link.wakeDisplay(WakeLimitTicks, false)) {
-    link.showTransferError();
+  if (const LinkOutcome woken = link.wakeDisplay(WakeLimitTicks, false); !woken) {
+    link.fail(*woken.failure);
     return false;
   }
   link.pauseTicks(SettlePauseTicks);
@@ -59,7 +59,7 @@ bool sendDateTime(DisplayLink& link, std::optional<WallTime> moment) {
 
   const Bytes expected(command.begin() + 1, command.end());
   if (answer != expected) {
-    link.showTransferError();
+    link.fail(DisplayLink::missingOr(answer, LinkFailure::WrongEcho));
     return false;
   }
   show(link.host(), link_texts::dateTimeSent);

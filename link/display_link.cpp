@@ -119,8 +119,15 @@ bool DisplayLink::send(const Bytes& bytes) {
   return port_.write(bytes);
 }
 
-bool DisplayLink::wakeDisplay(int limitTicks, bool resend) {
-  if (waiting_) return false;
+void DisplayLink::beginExchange() {
+  lastFailure_.reset();
+  openAtExchangeStart_ = port_.isOpen();
+}
+
+LinkOutcome DisplayLink::wakeDisplay(int limitTicks, bool resend) {
+  if (waiting_) return {LinkFailure::Busy};
+  beginExchange();
+  if (!openAtExchangeStart_) return {LinkFailure::PortNotOpen};
   discardInput();
   send({WakeByte});
   for (int wait = 0; wait < MaxWakeWaits; ++wait) {
@@ -131,25 +138,25 @@ bool DisplayLink::wakeDisplay(int limitTicks, bool resend) {
     waitTicks(limitTicks, [this] { return port_.bufferedCount() >= 1; });
     const bool timedOut = port_.bufferedCount() == 0;
     setTimer(false);
-    if (!timedOut) break;
+    if (!timedOut || !port_.isOpen()) break;
   }
   rxBuffer_ = port_.takeAll();
-  return !rxBuffer_.empty() && rxBuffer_[0] == AcknowledgeByte;
+  if (!port_.isOpen()) return {LinkFailure::LineGone};
+  if (rxBuffer_.empty()) return {LinkFailure::NoAnswer};
+  if (rxBuffer_[0] != AcknowledgeByte) return {LinkFailure::WrongWakeAnswer};
+  return {};
 }
 
-bool DisplayLink::writeMemoryBlock(std::uint32_t address, const Bytes& data, int wakeLimit, int commandPause,
-                                   int blockWait, const BlockProgress& progress) {
-  if (waiting_) return false;
+LinkOutcome DisplayLink::writeMemoryBlock(std::uint32_t address, const Bytes& data, const WriteTiming& timing,
+                                          const BlockProgress& progress) {
+  if (waiting_) return {LinkFailure::Busy};
   Bytes header = transferHeader(dataSum(data), static_cast<std::uint32_t>(data.size()), address);
   header.push_back(headerSum(header));
 
-  if (!wakeDisplay(wakeLimit, false)) {
-    showTransferError();
-    return false;
-  }
+  if (const LinkOutcome woken = wakeDisplay(timing.wakeLimitTicks, false); !woken) return {fail(*woken.failure)};
   pauseTicks(10);
   send({WriteCommand});
-  pauseTicks(commandPause);
+  pauseTicks(timing.commandPauseTicks);
   discardInput();
 
   send(header);
@@ -157,35 +164,34 @@ bool DisplayLink::writeMemoryBlock(std::uint32_t address, const Bytes& data, int
   rxBuffer_ = port_.takeAll();
   if (rxBuffer_ != header) {
     setTimer(false);
-    showTransferError();
-    return false;
+    return {fail(missingOr(rxBuffer_, LinkFailure::WrongEcho))};
   }
 
   const std::size_t blockCount = data.size() / BlockSize;
   for (std::size_t k = 0; k < blockCount; ++k) {
     send({BlockGoAhead});
-    waitTicks(blockWait, [this] { return port_.bufferedCount() >= 1; });
+    waitTicks(timing.blockWaitTicks, [this] { return port_.bufferedCount() >= 1; });
     rxBuffer_ = port_.takeAll();
     if (rxBuffer_ != Bytes{BlockGoAhead}) {
       setTimer(false);
-      showTransferError();
-      return false;
+      return {fail(missingOr(rxBuffer_, LinkFailure::WrongBlockGoAhead))};
     }
     const auto first = data.begin() + static_cast<std::ptrdiff_t>(k * BlockSize);
     send(Bytes(first, first + BlockSize));
     if (progress) progress(k + 1, blockCount);
   }
   setTimer(false);
-  return true;
+  // The last block is only queued; a line that has gone cannot take it.
+  if (!port_.isOpen()) return {fail(LinkFailure::LineGone)};
+  return {};
 }
 
-std::optional<Bytes> DisplayLink::readDisplayMemory(const ReadProgress& progress) {
-  if (waiting_) return std::nullopt;
+DisplayLink::MemoryRead DisplayLink::readDisplayMemory(const ReadProgress& progress) {
+  if (waiting_) return {std::nullopt, LinkFailure::Busy};
   rxBuffer_.clear();
-  if (!wakeDisplay(ReadWakeLimitTicks, true)) {
+  if (const LinkOutcome woken = wakeDisplay(ReadWakeLimitTicks, true); !woken) {
     setTimer(false);
-    showTransferError();
-    return std::nullopt;
+    return {std::nullopt, fail(*woken.failure)};
   }
   pauseTicks(ReadSettleTicks);
   // What came before the command is thrown away before it goes out: on a busy machine the answer's first
@@ -227,19 +233,20 @@ std::optional<Bytes> DisplayLink::readDisplayMemory(const ReadProgress& progress
   }
   setTimer(false);
 
-  const bool complete = !quiet && rxBuffer_.size() > MemoryImageSize &&
-                        xorCheck(rxBuffer_, MemoryImageSize) == rxBuffer_[MemoryImageSize];
-  if (!complete) {
-    showTransferError();
-    return std::nullopt;
+  if (quiet || rxBuffer_.size() < ReadCompleteBytes) {
+    return {std::nullopt, fail(rxBuffer_.empty() ? LinkFailure::NoAnswer : LinkFailure::ShortRead)};
   }
-  return Bytes(rxBuffer_.begin(), rxBuffer_.begin() + static_cast<std::ptrdiff_t>(MemoryImageSize));
+  if (xorCheck(rxBuffer_, MemoryImageSize) != rxBuffer_[MemoryImageSize]) {
+    return {std::nullopt, fail(LinkFailure::WrongCheckByte)};
+  }
+  return {Bytes(rxBuffer_.begin(), rxBuffer_.begin() + static_cast<std::ptrdiff_t>(MemoryImageSize)), std::nullopt};
 }
 
 DisplayLink::FetchedImage DisplayLink::fetchDisplayImage(const std::filesystem::path& imageFile,
                                                          const ReadProgress& progress) {
   imageFetched = false;
-  FetchedImage fetched{readDisplayMemory(progress)};
+  MemoryRead read = readDisplayMemory(progress);
+  FetchedImage fetched{std::move(read.image), read.failure};
   fetched.fileWritten = fetched.image && writeFileAtomically(imageFile, *fetched.image);
   imageFetched = fetched.fileWritten;
   return fetched;
@@ -247,14 +254,29 @@ DisplayLink::FetchedImage DisplayLink::fetchDisplayImage(const std::filesystem::
 
 void DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {
   if (waiting_) return;
+  beginExchange();
   discardInput();
   send({StatusQueryByte});
   waitTicks(limitTicks, [this, minBytes] { return port_.bufferedCount() > static_cast<std::size_t>(minBytes - 1); });
   rxBuffer_ = port_.takeAll();
 }
 
-void DisplayLink::showTransferError() {
-  show(host_, link_texts::transferError);
+LinkFailure DisplayLink::fail(LinkFailure failure) {
+  if (!port_.isOpen() && failure != LinkFailure::Busy) {
+    failure = openAtExchangeStart_ ? LinkFailure::LineGone : LinkFailure::PortNotOpen;
+  }
+  lastFailure_ = failure;
+  if (failure == LinkFailure::Busy) return failure;
+  if (failureReport_) {
+    failureReport_(failure);
+  } else {
+    show(host_, link_texts::transferError);
+  }
+  return failure;
+}
+
+LinkFailure DisplayLink::missingOr(const Bytes& answer, LinkFailure wrong) {
+  return answer.empty() ? LinkFailure::NoAnswer : wrong;
 }
 
 void DisplayLink::waitCountdown() {

@@ -5,13 +5,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/bytes.h"
 #include "common/host.h"
 #include "link/line_settings.h"
+#include "link/link_failure.h"
 #include "link/serial_port.h"
 #include "link/silence_meter.h"
 #include "link/wire.h"
+#include "link/write_timing.h"
 
 namespace lumivox {
 
@@ -29,6 +32,8 @@ class DisplayLink {
   using ReadProgress = std::function<void(std::size_t bytesReceived)>;
   // Called after each block of a memory write with the number of blocks sent so far.
   using BlockProgress = std::function<void(std::size_t blocksSent, std::size_t blockCount)>;
+  // Tells the operator that an exchange failed; by default the one error box of the link.
+  using FailureReport = std::function<void(LinkFailure)>;
 
   DisplayLink(SerialPort& port, Host& host);
 
@@ -40,17 +45,23 @@ class DisplayLink {
   void setDeliveryDelay(std::optional<std::int64_t> micros) { operatorDeliveryDelay_ = micros; }
   // What every wait for an answer adds to its ticks on the open port.
   std::int64_t answerAllowanceMicros() const;
-  // Sends the wake byte and waits up to three times limitTicks for an answer; true when it begins with "O".
-  bool wakeDisplay(int limitTicks, bool resend);
-  // Writes data (a multiple of 256 bytes) to the display memory at address. Shows the error box on failure.
-  bool writeMemoryBlock(std::uint32_t address, const Bytes& data, int wakeLimit, int commandPause, int blockWait,
-                        const BlockProgress& progress = {});
-  // Reads the whole display memory (7,424 bytes) and checks its XOR byte; nullopt and the error box on failure.
-  std::optional<Bytes> readDisplayMemory(const ReadProgress& progress = {});
-  // What fetchDisplayImage brought: the image when the read passed its checks, and whether the image file
-  // now holds it.
+  // Sends the wake byte and waits up to three times limitTicks for an answer, which must begin with "O".
+  // Begins an exchange; reports nothing, the caller does.
+  LinkOutcome wakeDisplay(int limitTicks, bool resend);
+  // Writes data (a multiple of 256 bytes) to the display memory at address; reports a failure.
+  LinkOutcome writeMemoryBlock(std::uint32_t address, const Bytes& data, const WriteTiming& timing,
+                               const BlockProgress& progress = {});
+  // What a memory read brought: the 7,424 bytes when the read passed its checks, else why not.
+  struct MemoryRead {
+    std::optional<Bytes> image;
+    std::optional<LinkFailure> failure;
+  };
+  // Reads the whole display memory and checks its XOR byte; reports a failure.
+  MemoryRead readDisplayMemory(const ReadProgress& progress = {});
+  // What fetchDisplayImage brought: the read, and whether the image file now holds its image.
   struct FetchedImage {
     std::optional<Bytes> image;
+    std::optional<LinkFailure> failure;
     bool fileWritten = false;
   };
   // readDisplayMemory that replaces the image file, atomically, only when the read passed its checks: a failed
@@ -58,10 +69,16 @@ class DisplayLink {
   // only when the file holds this run's image.
   FetchedImage fetchDisplayImage(const std::filesystem::path& imageFile, const ReadProgress& progress = {});
   // Sends the status query and waits until at least minBytes are buffered or tickCount > limitTicks;
-  // the answer is left in rxBuffer. The caller switches the timer on before.
+  // the answer is left in rxBuffer. Begins an exchange. The caller switches the timer on before.
   void queryDisplayStatus(int minBytes, int limitTicks);
-  // The one message of the link.
-  void showTransferError();
+  // Ends the exchange as failed: remembers why and reports it. A failure seen while the port is closed is
+  // the line's: it was not open, or it went away.
+  LinkFailure fail(LinkFailure failure);
+  // Why the last exchange failed, if it did.
+  std::optional<LinkFailure> lastFailure() const { return lastFailure_; }
+  // The failure an answer shows when it is not what was waited for: none at all, or a wrong one.
+  static LinkFailure missingOr(const Bytes& answer, LinkFailure wrong);
+  void setFailureReport(FailureReport report) { failureReport_ = std::move(report); }
   // The five-second wait while the display stores what it received.
   void waitCountdown();
 
@@ -93,6 +110,7 @@ class DisplayLink {
   void sleepWhileSilent(SilenceMeter& silence, std::int64_t micros, bool wakeOnInput);
   // Waits until our bytes have left the line, then counts ticks from 0.
   void startCounting();
+  void beginExchange();
 
   SerialPort& port_;
   Host& host_;
@@ -104,6 +122,9 @@ class DisplayLink {
   double characterMicros_ = characterMicros(LineSettings{});
   std::int64_t lineFreeMicros_ = 0;
   std::optional<std::int64_t> operatorDeliveryDelay_;
+  std::optional<LinkFailure> lastFailure_;
+  bool openAtExchangeStart_ = false;
+  FailureReport failureReport_;
 };
 
 }  // namespace lumivox

@@ -20,8 +20,8 @@ ResetOutcome factoryReset(DisplayLink& link) {
     return ResetOutcome::Declined;
   }
   host.yield(0, false);
-  if (!link.wakeDisplay(WakeLimitTicks, false)) {
-    link.showTransferError();
+  if (const LinkOutcome woken = link.wakeDisplay(WakeLimitTicks, false); !woken) {
+    link.fail(*woken.failure);
     return ResetOutcome::Failed;
   }
   link.pauseTicks(SettlePauseTicks);

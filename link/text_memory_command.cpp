@@ -26,17 +26,20 @@ std::optional<int> queryActiveTextMemory(DisplayLink& link) {
   const Bytes& answer = link.rxBuffer();
   host.setBusyPointer(false);
   // A status answer names a text memory the list has, or the query failed.
-  if (!link.port().isOpen() || answer.empty() || answer == Bytes{StatusQueryByte} ||
-      answer[0] > HighestTextMemory) {
-    link.showTransferError();
+  if (answer.empty() || !link.port().isOpen()) {
+    link.fail(LinkFailure::NoAnswer);
+    return std::nullopt;
+  }
+  if (answer == Bytes{StatusQueryByte} || answer[0] > HighestTextMemory) {
+    link.fail(LinkFailure::WrongAnswer);
     return std::nullopt;
   }
   return answer[0];
 }
 
 Activation activateTextMemory(DisplayLink& link, int number) {
-  if (!link.wakeDisplay(ActivateWakeLimitTicks, false)) {
-    link.showTransferError();
+  if (const LinkOutcome woken = link.wakeDisplay(ActivateWakeLimitTicks, false); !woken) {
+    link.fail(*woken.failure);
     return {Activation::Outcome::Failed};
   }
   link.send({ActivateCommand, static_cast<std::uint8_t>(number)});
@@ -53,7 +56,7 @@ Activation activateTextMemory(DisplayLink& link, int number) {
 
   const int active = answer[0];
   if (active != number) {
-    link.showTransferError();
+    link.fail(LinkFailure::WrongAnswer);
     return {Activation::Outcome::Failed, active};
   }
   show(link.host(), link_texts::activated(active));

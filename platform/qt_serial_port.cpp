@@ -99,6 +99,7 @@ bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
                           port_.setStopBits(settings->stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
                           port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!configured) {
+    openProblem_ = {OpenProblem::Kind::Other, *device, port_.errorString().toStdString()};
     port_.close();
     return false;
   }

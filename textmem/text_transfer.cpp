@@ -12,10 +12,6 @@ namespace lumivox {
 
 namespace {
 
-constexpr int SendWakeLimitTicks = 1000;
-constexpr int SendCommandPauseTicks = 10;
-constexpr int SendBlockWaitTicks = 100;
-
 // Restores the normal pointer however the send ends.
 struct BusyPointer {
   explicit BusyPointer(Host& host) : host(host) { host.setBusyPointer(true); }
@@ -37,8 +33,8 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
 
   view.showProgressPanel(textmem_texts::sendCaption);
   int barEnd = 0;
-  const bool sent = link.writeMemoryBlock(
-      TextAreaAddress, *area, SendWakeLimitTicks, SendCommandPauseTicks, SendBlockWaitTicks,
+  const LinkOutcome sent = link.writeMemoryBlock(
+      TextAreaAddress, *area, write_timing::texts,
       [&](std::size_t blocksSent, std::size_t blockCount) {
         const ProgressSegment segment = writeProgressSegment(blocksSent, view.barWidth(), barEnd);
         barEnd = segment.x1;

@@ -5,20 +5,12 @@
 
 namespace lumivox {
 
-namespace {
-
-constexpr int WakeLimitTicks = 100;
-constexpr int CommandPauseTicks = 1;
-constexpr int BlockWaitTicks = 10;
-
-}  // namespace
-
 TimerTransferResult sendColumnCount(DisplayLink& link, std::uint8_t columnCount,
                                     const std::filesystem::path& imageFile) {
   const ParameterBlock block = columnCountBlock(columnCount);
   link.host().setBusyPointer(true);
-  const bool sent = link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()), WakeLimitTicks,
-                                          CommandPauseTicks, BlockWaitTicks);
+  const LinkOutcome sent =
+      link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()), write_timing::columnCount);
   link.setTimer(false);
   link.host().setBusyPointer(false);
   if (!sent) return TimerTransferResult::LinkFailed;

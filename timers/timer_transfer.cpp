@@ -6,14 +6,6 @@
 
 namespace lumivox {
 
-namespace {
-
-constexpr int sendWakeLimitTicks = 1000;
-constexpr int sendCommandPauseTicks = 1;
-constexpr int sendBlockWaitTicks = 10;
-
-}  // namespace
-
 TimerTable loadTimerTable(const std::filesystem::path& imageFile) {
   TimerTable table;
   alte_werte(MemoryImage::load(imageFile).parameterBlock(), table);
@@ -27,8 +19,8 @@ bool storeTimerTable(const std::filesystem::path& imageFile, const TimerTable& t
 TimerTransferResult sendTimerTable(DisplayLink& link, const TimerTable& table, std::uint8_t columnCount,
                                    const std::filesystem::path& imageFile) {
   const ParameterBlock block = buildParameterBlock(table, columnCount);
-  const bool sent = link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()), sendWakeLimitTicks,
-                                          sendCommandPauseTicks, sendBlockWaitTicks);
+  const LinkOutcome sent =
+      link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()), write_timing::timers);
   link.setTimer(false);
   link.host().setBusyPointer(false);
   if (!sent) return TimerTransferResult::LinkFailed;

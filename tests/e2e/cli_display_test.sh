@@ -18,7 +18,8 @@ echo "$json" | grep -q "\"device\": \"$device\"" || fail "device in $json"
 err=$("$cli" --device "$device" --parity even status 2>&1 >/dev/null)
 rc=$?
 [ $rc -eq 1 ] || fail "status with even parity exit $rc"
-echo "$err" | grep -q "Fehler in der Datenübertragung" || fail "status error text: $err"
+# A pseudo-terminal refuses parity outright: then the message says the port cannot be opened so.
+echo "$err" | grep -qE "Fehler in der Datenübertragung|lässt sich nicht öffnen: " || fail "status error text: $err"
 
 # The search through the port map of a data directory finds the sign on COM 3 and stores the port. The map
 # names nothing outside this test, so the search cannot reach another test's sign or a real port.

@@ -47,7 +47,7 @@ TEST(WakeDisplay, SilentDisplayGetsThreeWaits) {
   for (const auto& c : cases) {
     LinkFixture f;
     const auto start = f.host.nowMicros;
-    EXPECT_FALSE(f.link.wakeDisplay(c.limit, c.resend));
+    EXPECT_EQ(f.link.wakeDisplay(c.limit, c.resend).failure, LinkFailure::NoAnswer);
     EXPECT_EQ(f.wakeBytesSent(), c.wakeBytes);
     // Each wait ends when the count exceeds the limit: (limit + 1) whole ticks, counted once the wake byte
     // has left the line.
@@ -58,12 +58,15 @@ TEST(WakeDisplay, SilentDisplayGetsThreeWaits) {
 TEST(WakeDisplay, AnswerMustBeginWithO) {
   struct Case {
     Bytes answer;
-    bool ok;
-  } cases[] = {{{'O'}, true}, {{'O', 'K'}, true}, {{'X'}, false}, {{0, 'O'}, false}};
+    std::optional<LinkFailure> failure;
+  } cases[] = {{{'O'}, std::nullopt},
+               {{'O', 'K'}, std::nullopt},
+               {{'X'}, LinkFailure::WrongWakeAnswer},
+               {{0, 'O'}, LinkFailure::WrongWakeAnswer}};
   for (const auto& c : cases) {
     LinkFixture f;
     f.port.responder = [&](const Bytes&, ScriptedPort& port) { port.answer(c.answer, 40'000); };
-    EXPECT_EQ(f.link.wakeDisplay(100, false), c.ok);
+    EXPECT_EQ(f.link.wakeDisplay(100, false).failure, c.failure);
     EXPECT_EQ(f.link.rxBuffer(), c.answer);
     EXPECT_EQ(f.wakeBytesSent(), 1);
   }
@@ -81,7 +84,7 @@ TEST(WriteMemoryBlock, SendsHeaderAndBlocksAfterEchoes) {
   Bytes data(512);
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i);
   std::vector<std::size_t> progress;
-  ASSERT_TRUE(f.link.writeMemoryBlock(GraphicAreaAddress, data, 1000, 1, 10,
+  ASSERT_TRUE(f.link.writeMemoryBlock(GraphicAreaAddress, data, write_timing::graphics,
                                       [&](std::size_t sent, std::size_t) { progress.push_back(sent); }));
 
   Bytes header = transferHeader(dataSum(data), 512, GraphicAreaAddress);
@@ -107,7 +110,7 @@ TEST(WriteMemoryBlock, EchoWaitsCountFromTheEndOfOurOwnTransmission) {
       echoingDisplay(w, p);
     }
   };
-  EXPECT_TRUE(f.link.writeMemoryBlock(GraphicAreaAddress, Bytes(1024, 7), 1000, 1, 10));
+  EXPECT_TRUE(f.link.writeMemoryBlock(GraphicAreaAddress, Bytes(1024, 7), write_timing::graphics));
   EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -116,8 +119,9 @@ TEST(WriteMemoryBlock, FailuresStopWithOneErrorBox) {
     const char* name;
     ScriptedPort::Responder display;
     std::size_t goAheadsSent;
+    LinkFailure failure;
   } cases[] = {
-      {"silent display", [](const Bytes&, ScriptedPort&) {}, 0},
+      {"silent display", [](const Bytes&, ScriptedPort&) {}, 0, LinkFailure::NoAnswer},
       {"header echo with one byte wrong",
        [](const Bytes& w, ScriptedPort& p) {
          if (w.size() == 14) {
@@ -128,23 +132,30 @@ TEST(WriteMemoryBlock, FailuresStopWithOneErrorBox) {
            echoingDisplay(w, p);
          }
        },
-       0},
+       0, LinkFailure::WrongEcho},
+      {"no header echo",
+       [](const Bytes& w, ScriptedPort& p) {
+         if (w.size() != 14) echoingDisplay(w, p);
+       },
+       0, LinkFailure::NoAnswer},
       {"missing block echo",
        [](const Bytes& w, ScriptedPort& p) {
          if (w != Bytes{BlockGoAhead}) echoingDisplay(w, p);
        },
-       1},
+       1, LinkFailure::NoAnswer},
       {"block echo that is not B",
        [](const Bytes& w, ScriptedPort& p) {
          if (w == Bytes{BlockGoAhead}) p.answer({'b'});
          else echoingDisplay(w, p);
        },
-       1},
+       1, LinkFailure::WrongBlockGoAhead},
   };
   for (const auto& c : cases) {
     LinkFixture f;
     f.port.responder = c.display;
-    EXPECT_FALSE(f.link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), 1000, 10, 100)) << c.name;
+    EXPECT_EQ(f.link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), write_timing::texts).failure, c.failure)
+        << c.name;
+    EXPECT_EQ(f.link.lastFailure(), c.failure) << c.name;
     EXPECT_EQ(f.errorBoxes(), 1u) << c.name;
     std::size_t goAheads = 0;
     for (const auto& w : f.port.writes) goAheads += (w == Bytes{BlockGoAhead});
@@ -155,7 +166,7 @@ TEST(WriteMemoryBlock, FailuresStopWithOneErrorBox) {
 TEST(WriteMemoryBlock, SilentDisplayGivesUpAfterThreeLongWaits) {
   LinkFixture f;
   const auto start = f.host.nowMicros;
-  EXPECT_FALSE(f.link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), 1000, 10, 100));
+  EXPECT_FALSE(f.link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), write_timing::texts));
   EXPECT_EQ(f.host.nowMicros - start, 3 * 1001 * 1000 + WakeByteMicros);
   EXPECT_EQ(f.port.writes.size(), 1u);
 }
@@ -176,8 +187,8 @@ TEST(ReadDisplayMemory, ReturnsTheImageWhenComplete) {
   };
   std::vector<std::size_t> progress;
   auto result = f.link.readDisplayMemory([&](std::size_t n) { progress.push_back(n); });
-  ASSERT_TRUE(result);
-  EXPECT_EQ(*result, image);
+  ASSERT_TRUE(result.image);
+  EXPECT_EQ(*result.image, image);
   EXPECT_EQ(progress.back(), ReadCompleteBytes);
   EXPECT_GT(progress.size(), 50u);
   EXPECT_TRUE(f.host.messages.empty());
@@ -192,8 +203,8 @@ TEST(ReadDisplayMemory, KeepsAnAnswerThatIsThereWhenTheCommandHasGone) {
     if (w == Bytes{ReadCommand}) p.answer(memoryReply(image, 2), 0);
   };
   const auto result = f.link.readDisplayMemory();
-  ASSERT_TRUE(result);
-  EXPECT_EQ(*result, image);
+  ASSERT_TRUE(result.image);
+  EXPECT_EQ(*result.image, image);
   EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -201,11 +212,13 @@ TEST(ReadDisplayMemory, FailsOnIncompleteOrWrongAnswers) {
   struct Case {
     const char* name;
     Bytes reply;
+    LinkFailure failure;
   } cases[] = {
-      {"image and XOR byte only: ends by the quiet limit", memoryReply(patternImage(), 0)},
-      {"one trailing byte is still too short", memoryReply(patternImage(), 1)},
-      {"wrong XOR byte", memoryReply(patternImage(), 2, true)},
-      {"short image", Bytes(5000, 1)},
+      {"image and XOR byte only: ends by the quiet limit", memoryReply(patternImage(), 0), LinkFailure::ShortRead},
+      {"one trailing byte is still too short", memoryReply(patternImage(), 1), LinkFailure::ShortRead},
+      {"wrong XOR byte", memoryReply(patternImage(), 2, true), LinkFailure::WrongCheckByte},
+      {"short image", Bytes(5000, 1), LinkFailure::ShortRead},
+      {"no answer to the read command", {}, LinkFailure::NoAnswer},
   };
   for (const auto& c : cases) {
     LinkFixture f;
@@ -213,7 +226,9 @@ TEST(ReadDisplayMemory, FailsOnIncompleteOrWrongAnswers) {
       if (w == Bytes{WakeByte}) p.answer({'O'});
       if (w == Bytes{ReadCommand}) p.answer(c.reply, 5000);
     };
-    EXPECT_FALSE(f.link.readDisplayMemory()) << c.name;
+    const auto read = f.link.readDisplayMemory();
+    EXPECT_FALSE(read.image) << c.name;
+    EXPECT_EQ(read.failure, c.failure) << c.name;
     EXPECT_EQ(f.errorBoxes(), 1u) << c.name;
   }
 }
@@ -235,6 +250,7 @@ TEST(ReadDisplayMemory, ImageFileIsReplacedOnlyAfterAGoodRead) {
   failing.link.imageFetched = true;
   const auto failed = failing.link.fetchDisplayImage(path);
   EXPECT_FALSE(failed.image);
+  EXPECT_EQ(failed.failure, LinkFailure::WrongCheckByte);
   EXPECT_FALSE(failed.fileWritten);
   EXPECT_FALSE(failing.link.imageFetched);
   EXPECT_EQ(content(), earlier);
@@ -276,7 +292,7 @@ TEST(ReadProgressSegment, RunsFromRedToGreenOverTheScaledBar) {
 TEST(ReadDisplayMemory, SilentDisplayGetsThreeWakeBytes) {
   LinkFixture f;
   const auto start = f.host.nowMicros;
-  EXPECT_FALSE(f.link.readDisplayMemory());
+  EXPECT_EQ(f.link.readDisplayMemory().failure, LinkFailure::NoAnswer);
   EXPECT_EQ(f.wakeBytesSent(), 3);
   EXPECT_EQ(f.host.nowMicros - start, 3 * 101 * 1000 + 3 * WakeByteMicros);
   EXPECT_EQ(f.errorBoxes(), 1u);
@@ -294,23 +310,74 @@ TEST(ReadDisplayMemory, FloodingLineDoesNotGrowTheBuffer) {
     }
   };
   auto result = f.link.readDisplayMemory();
-  ASSERT_TRUE(result);
-  EXPECT_EQ(*result, image);
+  ASSERT_TRUE(result.image);
+  EXPECT_EQ(*result.image, image);
   EXPECT_EQ(f.link.rxBuffer().size(), ReadCompleteBytes);
 }
 
 TEST(DisplayLink, SecondExchangeDuringAWaitIsRefused) {
   LinkFixture f;
-  std::vector<bool> nested;
+  std::vector<LinkOutcome> nested;
   f.host.onYield = [&] {
     if (nested.empty()) nested.push_back(f.link.wakeDisplay(10, false));
   };
   const auto writesBefore = f.port.writes.size();
   EXPECT_FALSE(f.link.wakeDisplay(10, false));
   ASSERT_EQ(nested.size(), 1u);
-  EXPECT_FALSE(nested[0]);
+  EXPECT_EQ(nested[0].failure, LinkFailure::Busy);
   EXPECT_EQ(f.port.writes.size() - writesBefore, 1u);  // only the outer wake byte went out
   EXPECT_TRUE(f.link.idle());
+}
+
+TEST(DisplayLink, FailuresWithTheLineClosedAreTheLines) {
+  {
+    LinkFixture f;
+    f.port.close();
+    const auto start = f.host.nowMicros;
+    EXPECT_EQ(f.link.writeMemoryBlock(TextAreaAddress, Bytes(6912, 0x0D), write_timing::texts).failure,
+              LinkFailure::PortNotOpen);
+    EXPECT_TRUE(f.port.writes.empty());
+    EXPECT_EQ(f.host.nowMicros, start);  // no waits for a sign that cannot hear
+    EXPECT_EQ(f.errorBoxes(), 1u);
+  }
+  struct Case {
+    const char* name;
+    ScriptedPort::Responder display;
+  } cases[] = {
+      {"gone before the wake answer", [](const Bytes&, ScriptedPort& p) { p.close(); }},
+      {"gone after the header",
+       [](const Bytes& w, ScriptedPort& p) {
+         if (w.size() == 14) p.close();
+         else echoingDisplay(w, p);
+       }},
+      {"gone with the last block",
+       [](const Bytes& w, ScriptedPort& p) {
+         if (w.size() == BlockSize) p.close();
+         else echoingDisplay(w, p);
+       }},
+  };
+  for (const auto& c : cases) {
+    LinkFixture f;
+    f.port.responder = c.display;
+    EXPECT_EQ(f.link.writeMemoryBlock(GraphicAreaAddress, Bytes(256, 7), write_timing::graphics).failure,
+              LinkFailure::LineGone)
+        << c.name;
+    EXPECT_EQ(f.link.lastFailure(), LinkFailure::LineGone) << c.name;
+    EXPECT_EQ(f.errorBoxes(), 1u) << c.name;
+  }
+}
+
+TEST(DisplayLink, AFailureReportReplacesTheErrorBox) {
+  LinkFixture f;
+  std::vector<LinkFailure> reported;
+  f.link.setFailureReport([&](LinkFailure failure) { reported.push_back(failure); });
+  EXPECT_FALSE(f.link.readDisplayMemory().image);
+  EXPECT_EQ(reported, std::vector<LinkFailure>{LinkFailure::NoAnswer});
+  EXPECT_EQ(f.errorBoxes(), 0u);
+  // A later exchange that succeeds clears the remembered failure.
+  f.port.responder = echoingDisplay;
+  EXPECT_TRUE(f.link.writeMemoryBlock(GraphicAreaAddress, Bytes(256, 7), write_timing::graphics));
+  EXPECT_FALSE(f.link.lastFailure());
 }
 
 TEST(WaitCountdown, CountsFiveSecondsOnTheWallClock) {

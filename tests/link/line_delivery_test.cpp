@@ -154,13 +154,12 @@ TEST(DeliveryDelay, WritesGoThroughAnAdapterWithTheirTightBlockWaits) {
     const char* name;
     std::uint32_t address;
     std::size_t length;
-    int commandPause;
-    int blockWait;
+    WriteTiming timing;
   };
   const Case cases[] = {
-      {"text area", TextAreaAddress, 6912, 10, 100},
-      {"graphic area", GraphicAreaAddress, 256, 1, 10},
-      {"parameter block", ParameterBlockAddress, 256, 1, 10},
+      {"text area", TextAreaAddress, 6912, write_timing::texts},
+      {"graphic area", GraphicAreaAddress, 256, write_timing::graphics},
+      {"parameter block", ParameterBlockAddress, 256, write_timing::timers},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,7 +168,7 @@ TEST(DeliveryDelay, WritesGoThroughAnAdapterWithTheirTightBlockWaits) {
     EmulatedSign s(config);
     Bytes data(c.length);
     for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i % 251 + 1);
-    ASSERT_TRUE(s.link.writeMemoryBlock(c.address, data, 1000, c.commandPause, c.blockWait));
+    ASSERT_TRUE(s.link.writeMemoryBlock(c.address, data, c.timing));
     // The sign stores once the last block has reached it.
     s.host.yield(1'000'000, false);
     const auto offset = static_cast<std::ptrdiff_t>(c.address - MemoryBaseAddress);

@@ -72,7 +72,7 @@ void LinkOnPtyTest::readSurvivesTheProgramHeldMidRead() {
     QThread::msleep(static_cast<unsigned long>(holdMillis));
   });
   hold.start(2000);
-  const auto image = line.link->readDisplayMemory([&](std::size_t n) { received = n; });
+  const auto image = line.link->readDisplayMemory([&](std::size_t n) { received = n; }).image;
   QCOMPARE(held, 1);
   QVERIFY2(receivedWhenHeld > 0 && receivedWhenHeld < ReadCompleteBytes, "the hold came in the middle of the read");
   QVERIFY(image.has_value());
@@ -86,14 +86,14 @@ void LinkOnPtyTest::readAndWriteThroughAUsbAdapter() {
   LinkToDevice line(emulator.device());
   Bytes texts(6912);
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = static_cast<std::uint8_t>(i % 200 + 32);
-  QVERIFY(line.link->writeMemoryBlock(TextAreaAddress, texts, 1000, 10, 100));
+  QVERIFY(line.link->writeMemoryBlock(TextAreaAddress, texts, write_timing::texts));
   // The sign stores before it listens again.
   line.host.yield(1'000'000, false);
-  const auto image = line.link->readDisplayMemory();
+  const auto image = line.link->readDisplayMemory().image;
   QVERIFY(image.has_value());
   QVERIFY(Bytes(image->begin(), image->begin() + 6912) == texts);
   Bytes graphics(256, 0x3C);
-  QVERIFY(line.link->writeMemoryBlock(GraphicAreaAddress, graphics, 1000, 1, 10));
+  QVERIFY(line.link->writeMemoryBlock(GraphicAreaAddress, graphics, write_timing::graphics));
   QVERIFY(line.host.messages.empty());
 }
 
