@@ -93,7 +93,8 @@ void DisplayLink::waitTicks(int limitTicks, const std::function<bool()>& done) {
   const std::int64_t limitMicros = (limitTicks + 1) * MicrosPerTick + answerAllowanceMicros();
   SilenceMeter silence(tickZeroMicros_);
   // The port is looked at before the silence is judged: bytes that came while we were not running count.
-  while (!done() && !silence.timedOut(limitMicros, host_.monotonicMicros())) {
+  // A line that has gone will bring nothing more.
+  while (!done() && port_.isOpen() && !silence.timedOut(limitMicros, host_.monotonicMicros())) {
     sleepWhileSilent(silence, silence.nextSleepMicros(limitMicros), true);
   }
 }
@@ -225,7 +226,7 @@ DisplayLink::MemoryRead DisplayLink::readDisplayMemory(const ReadProgress& progr
       if (rxBuffer_.size() < ReadCompleteBytes) sleepWhileSilent(silence, ReadGatherMicros, false);
       continue;
     }
-    if (silence.timedOut(quietMicros, host_.monotonicMicros())) {
+    if (!port_.isOpen() || silence.timedOut(quietMicros, host_.monotonicMicros())) {
       quiet = true;
       break;
     }
@@ -291,7 +292,7 @@ void DisplayLink::waitCountdown() {
       lastSecond = second;
       host_.showCountdown(" " + std::to_string(remaining) + std::string(link_texts::countdownSuffix));
     }
-    if (remaining > 0) yieldOnce(CountdownPollMicros);
+    if (remaining > 0) yieldOnce(CountdownPollMicros, false);
   }
   host_.closeCountdown();
   host_.setBusyPointer(false);

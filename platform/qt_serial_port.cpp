@@ -76,7 +76,10 @@ QtSerialPort::QtSerialPort(PortMap portMap, QObject* parent) : QObject(parent), 
   connect(&port_, &QSerialPort::readyRead, this, &QtSerialPort::inputArrived);
   connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
     // A vanished device (adapter pulled, emulator stopped) closes the port; waits then end by their limits.
-    if (error == QSerialPort::ResourceError && port_.isOpen()) port_.close();
+    // A terminal whose other end has closed reads as end of file, which the toolkit calls a read error; left
+    // open, it would be reported again on every turn of the event loop.
+    const bool lineGone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (lineGone && port_.isOpen()) port_.close();
     // A look at the driver that finds nothing reports a time-out; that is no news.
     if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) Q_EMIT inputArrived();
   });
