@@ -34,7 +34,9 @@ class OutputQueue {
   void stopFlood();
   // The bytes that have reached the program by nowMicros, then those of the same unbroken run that will
   // arrive within aheadMicros: a writer that hands them out early never puts a gap into a run that has begun.
-  // With an adapter latency the bytes come in its bursts, never early.
+  // A run that follows a stall is handed out no further ahead than it has been going: bytes written early
+  // behind a pause would let the program count the pause twice (it takes early bytes to follow the last ones
+  // without a gap). With an adapter latency the bytes come in its bursts, never early.
   Bytes take(std::int64_t nowMicros, std::int64_t aheadMicros = 0);
   // When take(…, aheadMicros) will next hand out a byte.
   std::optional<std::int64_t> nextDueMicros(std::int64_t aheadMicros = 0) const;
@@ -46,7 +48,11 @@ class OutputQueue {
     std::int64_t dueMicros;
     std::uint8_t byte;
     bool continuesRun;  // follows the byte before it on the line without a pause
+    bool endsStall;     // the first byte after a stall
   };
+
+  // How far ahead the run under way may be handed out at nowMicros.
+  std::int64_t aheadAllowed(std::int64_t nowMicros, std::int64_t aheadMicros) const;
 
   std::int64_t burstBefore(std::int64_t micros) const;
   std::int64_t burstAfter(std::int64_t micros) const;
@@ -55,6 +61,8 @@ class OutputQueue {
   LineConditions conditions_;
   std::deque<Pending> pending_;
   std::int64_t bytesPlaced_ = 0;
+  // When the run under way began, if a stall began it.
+  std::optional<std::int64_t> runAfterStallMicros_;
   std::optional<std::uint8_t> floodByte_;
 };
 

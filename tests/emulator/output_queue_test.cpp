@@ -108,8 +108,9 @@ TEST(OutputQueue, StallsPauseTheOutputEveryKBytes) {
     arrivals.push_back(*due);
     queue.take(*due, 100'000);
   }
-  // Bytes 1-3 arrive as one run; 4-6 after a pause (handed out at once, one run), then 7 after another.
-  EXPECT_EQ(arrivals, (std::vector<std::int64_t>{1000, 54'000, 107'000}));
+  // Bytes 1-3 arrive as one run, handed out at once; 4 after a pause, then 5 and 6 no further ahead than the
+  // run has been going (a receiver would take early bytes to follow 3 without a gap); 7 after another pause.
+  EXPECT_EQ(arrivals, (std::vector<std::int64_t>{1000, 54'000, 54'500, 55'000, 107'000}));
 }
 
 }  // namespace
