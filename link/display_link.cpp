@@ -122,6 +122,7 @@ bool DisplayLink::send(const Bytes& bytes) {
 bool DisplayLink::wakeDisplay(int limitTicks, bool resend) {
   if (waiting_) return false;
   discardInput();
+  if (onExchangeBegins) onExchangeBegins();
   send({WakeByte});
   for (int wait = 0; wait < MaxWakeWaits; ++wait) {
     if (wait > 0 && resend) {
@@ -175,6 +176,7 @@ bool DisplayLink::writeMemoryBlock(std::uint32_t address, const Bytes& data, int
     send(Bytes(first, first + BlockSize));
     if (progress) progress(k + 1, blockCount);
   }
+  if (onMemoryWritten) onMemoryWritten(address, data);
   setTimer(false);
   return true;
 }
@@ -248,6 +250,7 @@ DisplayLink::FetchedImage DisplayLink::fetchDisplayImage(const std::filesystem::
 void DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {
   if (waiting_) return;
   discardInput();
+  if (onExchangeBegins) onExchangeBegins();
   send({StatusQueryByte});
   waitTicks(limitTicks, [this, minBytes] { return port_.bufferedCount() > static_cast<std::size_t>(minBytes - 1); });
   rxBuffer_ = port_.takeAll();
