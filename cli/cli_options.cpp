@@ -24,7 +24,7 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
     const std::string& arg = args[i];
     const bool takesValue = arg == "--data-dir" || arg == "--port" || arg == "--device" || arg == "--baud" ||
                             arg == "--parity" || arg == "--data-bits" || arg == "--stop-bits" ||
-                            arg == "--adapter-delay-ms";
+                            arg == "--adapter-delay-ms" || arg == "--trace";
     if (takesValue && i + 1 >= args.size()) return fail("Option " + arg + " braucht einen Wert");
     if (arg == "--json") {
       options.json = true;
@@ -60,6 +60,8 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
       const auto millis = numberOf(args[++i]);
       if (!millis || *millis < 0 || *millis > 1000) return fail("--adapter-delay-ms erwartet 0 bis 1000");
       options.adapterDelayMillis = *millis;
+    } else if (arg == "--trace") {
+      options.trace = args[++i];
     } else if (arg.rfind("--", 0) == 0 && options.command.empty()) {
       return fail("Unbekannte Option " + arg);
     } else if (options.command.empty()) {

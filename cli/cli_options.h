@@ -21,6 +21,8 @@ struct CliOptions {
   bool quiet = false;
   // How late the serial adapter hands on received bytes, overriding what its driver tells.
   std::optional<int> adapterDelayMillis;
+  // Where every byte over the line is written, for a support request; none by default.
+  std::optional<std::filesystem::path> trace;
   std::string command;
   // The command's own words and options, in the order given; the command reads them.
   std::vector<std::string> arguments;
@@ -39,11 +41,11 @@ inline constexpr const char* CliUsage =
     "Befehle:\n"
     "  search              Anzeige an den Schnittstellen COM 1 bis 16 suchen\n"
     "  status              Status der Anzeige abfragen\n"
-    "  send-texts DATEI    Texte einer Textspeicherdatei (*.tsp) zur Anzeige senden\n"
+    "  send-texts DATEI [--verify]  Texte einer Textspeicherdatei (*.tsp) zur Anzeige senden\n"
     "  fetch-texts DATEI   Texte aus der Anzeige holen und als Textspeicherdatei speichern\n"
-    "  send-graphics DATEI Grafiksatz (*.dgr, *.dgs) zur Anzeige senden\n"
+    "  send-graphics DATEI [--verify]  Grafiksatz (*.dgr, *.dgs) zur Anzeige senden\n"
     "  fetch-graphics DATEI  Grafiksatz aus der Anzeige holen und speichern\n"
-    "  send-timers DATEI   Timertabelle zur Anzeige senden\n"
+    "  send-timers DATEI [--verify]  Timertabelle zur Anzeige senden\n"
     "  fetch-timers DATEI  Timertabelle aus der Anzeige holen und speichern\n"
     "  set-time [--at \"JJJJ-MM-TT HH:MM:SS\"]  Datum und Zeit der Anzeige setzen (Vorgabe: Rechnerzeit)\n"
     "  activate N          Textspeicher N (0 bis 50) aktivieren\n"
@@ -52,6 +54,8 @@ inline constexpr const char* CliUsage =
     "  render DATEI.tsp --slot N --out PFAD [--columns N] [--size 1|2|3] [--graphics DATEI.dgr]\n"
     "         [--passes N] [--speed-text V] [--speed-effect V] [--stop-on-question] [--real-time]\n"
     "                      Text N in der Simulation abspielen und die Bilder als PNG-Ordner oder GIF schreiben\n"
+    "  Mit --verify lesen die send-Befehle den Speicher der Anzeige danach zurück und vergleichen ihn mit\n"
+    "  dem Gesendeten; ein Unterschied ergibt Exit-Status 1 und nennt die erste abweichende Adresse.\n"
     "Optionen:\n"
     "  --data-dir DIR      Programmverzeichnis (Daten, Schnittstellenliste)\n"
     "  --port N            COM-Schnittstelle N (1 bis 16) über die Schnittstellenliste (Vorgabe: die in\n"
@@ -64,11 +68,14 @@ inline constexpr const char* CliUsage =
     "  --adapter-delay-ms N  so lange darf der Schnittstellenadapter empfangene Bytes zurückhalten; jede\n"
     "                      Wartezeit auf die Anzeige wird darum verlängert (Vorgabe: der Wert des Treibers,\n"
     "                      sonst 100)\n"
+    "  --trace DATEI       jedes gesendete und empfangene Byte mit Zeit in DATEI mitschreiben (für eine\n"
+    "                      Anfrage beim Kundendienst)\n"
     "  --json              Ergebnis als JSON-Objekt\n"
     "  --quiet             nur Fehler ausgeben (kein Countdown, kein Fortschritt, keine Bestätigung)\n"
     "  --help              diese Hilfe\n"
     "  --version           Versionsnummer\n"
-    "Exit-Status: 0 erledigt, 1 die Anzeige antwortet nicht oder die Übertragung schlug fehl,\n"
-    "2 falscher Aufruf oder eine Datei, die nicht gelesen oder geschrieben werden kann\n";
+    "Exit-Status: 0 erledigt, 1 die Anzeige antwortet nicht, die Übertragung schlug fehl oder die\n"
+    "Gegenprobe fand einen Unterschied, 2 falscher Aufruf oder eine Datei, die nicht gelesen oder\n"
+    "geschrieben werden kann\n";
 
 }  // namespace lumivox

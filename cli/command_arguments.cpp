@@ -28,13 +28,20 @@ CommandArguments splitArguments(const std::vector<std::string>& arguments, const
   return result;
 }
 
-std::optional<std::filesystem::path> singleFileArgument(const std::string& command,
-                                                        const std::vector<std::string>& arguments) {
-  const CommandArguments split = splitArguments(arguments, {}, {});
-  if (split.error.empty() && split.words.size() == 1) return std::filesystem::path(split.words[0]);
+std::optional<CommandArguments> fileWithFlags(const std::string& command, const std::vector<std::string>& arguments,
+                                              const std::set<std::string>& flagOptions) {
+  CommandArguments split = splitArguments(arguments, {}, flagOptions);
+  if (split.error.empty() && split.words.size() == 1) return split;
   std::cerr << "lumivox-cli: " << command << " erwartet genau eine Datei"
             << (split.error.empty() ? "" : " (" + split.error + ")") << "\n";
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> singleFileArgument(const std::string& command,
+                                                        const std::vector<std::string>& arguments) {
+  const auto split = fileWithFlags(command, arguments, {});
+  if (!split) return std::nullopt;
+  return std::filesystem::path(split->words[0]);
 }
 
 bool noArguments(const std::string& command, const std::vector<std::string>& arguments) {

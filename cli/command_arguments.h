@@ -26,6 +26,9 @@ CommandArguments splitArguments(const std::vector<std::string>& arguments, const
 // The one FILE of a transfer command, or nothing after a usage message on standard error.
 std::optional<std::filesystem::path> singleFileArgument(const std::string& command,
                                                         const std::vector<std::string>& arguments);
+// The same with the command's own flags, for example {"--verify"}.
+std::optional<CommandArguments> fileWithFlags(const std::string& command, const std::vector<std::string>& arguments,
+                                              const std::set<std::string>& flagOptions);
 
 // True for a command without words or options of its own; otherwise false after a usage message.
 bool noArguments(const std::string& command, const std::vector<std::string>& arguments);

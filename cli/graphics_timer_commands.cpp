@@ -10,6 +10,7 @@
 #include "cli/console_transfer_view.h"
 #include "cli/exit_codes.h"
 #include "cli/message_print.h"
+#include "cli/send_verify.h"
 #include "cli/status_query.h"
 #include "cli/timer_transfer_exit.h"
 #include "common/data_file_names.h"
@@ -42,17 +43,19 @@ int exitOfTimerTransfer(const TimerFileTransfer& result) {
 }  // namespace
 
 int commandSendGraphics(CliContext& context) {
-  const auto file = singleFileArgument(context.options.command, context.options.arguments);
-  if (!file) return ExitUsage;
-  if (!std::filesystem::is_regular_file(*file) || !std::ifstream(*file)) {
-    printMessage(shared_texts::namedFileNotReadable(file->string()));
+  const auto arguments = fileWithFlags(context.options.command, context.options.arguments, {VerifyFlag});
+  if (!arguments) return ExitUsage;
+  const std::filesystem::path file = arguments->words[0];
+  if (!std::filesystem::is_regular_file(file) || !std::ifstream(file)) {
+    printMessage(shared_texts::namedFileNotReadable(file.string()));
     return ExitUsage;
   }
   prepareDataDirectory(context);
   openChosenPort(context);
-  switch (sendGraphics(context.link, *file, imageFileOf(context))) {
+  const WriteRecorder written(context.link);
+  switch (sendGraphics(context.link, file, imageFileOf(context))) {
     case GraphicSendResult::Sent:
-      return ExitOk;
+      return arguments->has(VerifyFlag) ? verifyWrites(context, written.blocks(), true) : ExitOk;
     case GraphicSendResult::SentImageNotSaved:
       return ExitUsage;
     case GraphicSendResult::NotSent:
@@ -76,17 +79,20 @@ int commandFetchGraphics(CliContext& context) {
 }
 
 int commandSendTimers(CliContext& context) {
-  const auto file = singleFileArgument(context.options.command, context.options.arguments);
-  if (!file) return ExitUsage;
+  const auto arguments = fileWithFlags(context.options.command, context.options.arguments, {VerifyFlag});
+  if (!arguments) return ExitUsage;
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
   const std::optional<StatusReply> status = queryStatus(context);
   if (!status) return ExitNoDisplay;
-  const TimerFileTransfer result =
-      sendTimerTableFile(context.link, *file, imageFileOf(context), static_cast<std::uint8_t>(status->columns));
+  const WriteRecorder written(context.link);
+  const TimerFileTransfer result = sendTimerTableFile(context.link, arguments->words[0], imageFileOf(context),
+                                                      static_cast<std::uint8_t>(status->columns));
   if (result.fileMessage) printMessage(*result.fileMessage);
   if (result.transfer == TimerTransferResult::Done) context.host.confirm("Timer wurden übertragen");
-  return exitOfTimerTransfer(result);
+  const int exitCode = exitOfTimerTransfer(result);
+  if (exitCode != ExitOk || !arguments->has(VerifyFlag)) return exitCode;
+  return verifyWrites(context, written.blocks(), true);
 }
 
 int commandFetchTimers(CliContext& context) {

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/data_files.h"
@@ -12,6 +13,8 @@
 #include "cli/render/render_command.h"
 #include "cli/service_commands.h"
 #include "cli/text_commands.h"
+#include "link/link_texts.h"
+#include "link/trace_file.h"
 #include "platform/serial_link.h"
 
 using namespace lumivox;
@@ -55,6 +58,12 @@ int main(int argc, char** argv) {
   // The simulation needs no port.
   if (options.command == "render") return commandRender(options);
 
+  const auto command = DisplayCommands.find(options.command);
+  if (command == DisplayCommands.end()) {
+    std::cerr << "lumivox-cli: Unbekannter Befehl " << options.command << "\n" << CliUsage;
+    return ExitUsage;
+  }
+
   PortMap portMap;
   if (options.device) {
     portMap.set(1, *options.device);
@@ -63,15 +72,18 @@ int main(int argc, char** argv) {
   }
   ConsoleHost host;
   host.quiet = options.quiet;
-  SerialLink line(portMap, host, options.adapterDelayMillis);
+  std::unique_ptr<TraceFile> trace;
+  if (options.trace) {
+    trace = openTraceFile(*options.trace, "lumivox-cli " LUMIVOX_VERSION, host);
+    if (!trace) {
+      std::cerr << "lumivox-cli: " << link_texts::traceFileNotWritten(options.trace->string()).text << "\n";
+      return ExitUsage;
+    }
+  }
+  SerialLink line(portMap, host, options.adapterDelayMillis, trace ? &trace->trace : nullptr);
   line.link.setFailureReport([&options](LinkFailure failure) { reportTransferError(options, failure); });
   CliContext context{options, host, line.port, line.link, cliSettings(options)};
 
-  const auto command = DisplayCommands.find(options.command);
-  if (command == DisplayCommands.end()) {
-    std::cerr << "lumivox-cli: Unbekannter Befehl " << options.command << "\n" << CliUsage;
-    return ExitUsage;
-  }
   const int exitCode = command->second(context);
   // The last bytes of a command must be on the line before the port closes with the program.
   line.link.waitForLineFree();

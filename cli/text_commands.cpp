@@ -1,26 +1,22 @@
 #include "cli/text_commands.h"
 
-
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
 #include "cli/console_transfer_view.h"
 #include "cli/exit_codes.h"
 #include "cli/message_print.h"
+#include "cli/send_verify.h"
 #include "textmem/text_files.h"
 #include "textmem/text_transfer.h"
 
 namespace lumivox {
 
-namespace {
-
-
-}  // namespace
-
 int commandSendTexts(CliContext& context) {
-  const auto file = singleFileArgument(context.options.command, context.options.arguments);
-  if (!file) return ExitUsage;
-  const std::filesystem::path directory = file->has_parent_path() ? file->parent_path() : ".";
-  TextFileResult read = readTextMemoryFile(directory, file->filename().string());
+  const auto arguments = fileWithFlags(context.options.command, context.options.arguments, {VerifyFlag});
+  if (!arguments) return ExitUsage;
+  const std::filesystem::path file = arguments->words[0];
+  const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
+  TextFileResult read = readTextMemoryFile(directory, file.filename().string());
   if (!read.slots) {
     if (read.message) printMessage(*read.message);
     return ExitUsage;
@@ -31,9 +27,11 @@ int commandSendTexts(CliContext& context) {
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
   ConsoleTransferView view(context.options.quiet);
+  const WriteRecorder written(context.link);
   switch (sendTexts(context.link, session, context.options.dataDir, view)) {
     case TransferOutcome::Done:
-      return ExitOk;
+      // The send has waited its countdown already.
+      return arguments->has(VerifyFlag) ? verifyWrites(context, written.blocks(), false) : ExitOk;
     case TransferOutcome::Refused:
       return ExitUsage;
     case TransferOutcome::Failed:

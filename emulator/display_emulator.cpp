@@ -149,6 +149,12 @@ void DisplayEmulator::onBlockData(std::int64_t atMicros) {
   phase_ = Phase::Idle;
   // No acknowledgement goes back: data that fails its sums is silently dropped.
   if (!header_.sumMatches || dataSum24(collected_) != header_.dataSum) return;
+  if (const auto corrupt = faults_.strike(FaultKind::CorruptStore)) {
+    const std::int64_t at = std::int64_t{corrupt->index} - header_.address;
+    if (at >= 0 && at < static_cast<std::int64_t>(collected_.size())) {
+      collected_[static_cast<std::size_t>(at)] ^= corrupt->value;
+    }
+  }
   memory_.store(header_.address - memoryBaseAddress, collected_);
   const bool wholeTextArea = collected_.size() >= SignMemory::textAreaBytes;
   busyUntilMicros_ = atMicros + (wholeTextArea ? config_.textStoreBusyMicros : config_.shortBusyMicros);

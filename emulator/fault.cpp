@@ -28,6 +28,10 @@ Fault Fault::of(FaultKind kind) {
     case FaultKind::LateAnswer:
       fault.delayMicros = 200'000;
       break;
+    case FaultKind::CorruptStore:
+      fault.index = 0xA000;
+      fault.value = 0x01;
+      break;
     case FaultKind::Silence:
     case FaultKind::MissingBlockEcho:
     case FaultKind::LineVanishes:

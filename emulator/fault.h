@@ -18,6 +18,8 @@ enum class FaultKind {
   Flood,              // after an answer, bytes of `value` follow without end (occasion: every answer)
   LateAnswer,         // an answer starts `delayMicros` late (occasion: every answer)
   LineVanishes,       // the line goes away for good (occasion: every exchange the sign starts to hear)
+  CorruptStore,       // the byte at display address `index` is stored XORed with `value` (occasion: every memory
+                      // write the sign stores; one that does not cover the address is stored unharmed)
 };
 
 struct Fault {
@@ -31,7 +33,7 @@ struct Fault {
 
   // A fault of `kind` with parameters that make it visible: a wrong wake answer 'X', echo byte 0 with all
   // bits flipped, a read of 7425 bytes, a flipped XOR byte, three extra bytes 0x55, a flood of 0x55,
-  // an answer 200 ms late.
+  // an answer 200 ms late, the first text byte stored with its lowest bit flipped.
   static Fault of(FaultKind kind);
 };
 

@@ -11,7 +11,7 @@ namespace lumivox {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, FaultKind>, 10> kindNames{{
+constexpr std::array<std::pair<const char*, FaultKind>, 11> kindNames{{
     {"silence", FaultKind::Silence},
     {"wrong-wake", FaultKind::WrongWakeAnswer},
     {"corrupt-echo", FaultKind::CorruptHeaderEcho},
@@ -22,13 +22,17 @@ constexpr std::array<std::pair<const char*, FaultKind>, 10> kindNames{{
     {"flood", FaultKind::Flood},
     {"late", FaultKind::LateAnswer},
     {"vanish", FaultKind::LineVanishes},
+    {"corrupt-store", FaultKind::CorruptStore},
 }};
 
+// Decimal, or hexadecimal after "0x" (display addresses read best so).
 std::optional<std::int64_t> parseCount(const std::string& text) {
-  std::int64_t value = 0;
+  const bool hex = text.rfind("0x", 0) == 0;
+  const char* begin = text.data() + (hex ? 2 : 0);
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || value < 0) return std::nullopt;
+  std::int64_t value = 0;
+  auto [ptr, ec] = std::from_chars(begin, end, value, hex ? 16 : 10);
+  if (begin == end || ec != std::errc() || ptr != end || value < 0) return std::nullopt;
   return value;
 }
 

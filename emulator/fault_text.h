@@ -9,7 +9,8 @@ namespace lumivox {
 
 // A fault written as "NAME[,KEY=VALUE|persistent]...", for example "short-read,count=7000,skip=1"
 // or "late,delay-ms=300,persistent". Names: silence, wrong-wake, corrupt-echo, missing-block-echo,
-// short-read, wrong-xor, extra-bytes, flood, late, vanish. Keys: skip, index, count, value, delay-ms.
+// short-read, wrong-xor, extra-bytes, flood, late, vanish, corrupt-store. Keys: skip, index, count, value,
+// delay-ms; numbers in decimal or, after "0x", in hex.
 struct FaultText {
   std::optional<Fault> fault;
   std::string error;  // why the text was not understood; empty on success

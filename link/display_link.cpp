@@ -130,6 +130,7 @@ LinkOutcome DisplayLink::wakeDisplay(int limitTicks, bool resend) {
   beginExchange();
   if (!openAtExchangeStart_) return {LinkFailure::PortNotOpen};
   discardInput();
+  if (onExchangeBegins) onExchangeBegins();
   send({WakeByte});
   for (int wait = 0; wait < MaxWakeWaits; ++wait) {
     if (wait > 0 && resend) {
@@ -184,6 +185,7 @@ LinkOutcome DisplayLink::writeMemoryBlock(std::uint32_t address, const Bytes& da
   setTimer(false);
   // The last block is only queued; a line that has gone cannot take it.
   if (!port_.isOpen()) return {fail(LinkFailure::LineGone)};
+  if (onMemoryWritten) onMemoryWritten(address, data);
   return {};
 }
 
@@ -257,6 +259,7 @@ void DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {
   if (waiting_) return;
   beginExchange();
   discardInput();
+  if (onExchangeBegins) onExchangeBegins();
   send({StatusQueryByte});
   waitTicks(limitTicks, [this, minBytes] { return port_.bufferedCount() > static_cast<std::size_t>(minBytes - 1); });
   rxBuffer_ = port_.takeAll();

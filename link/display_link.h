@@ -101,6 +101,10 @@ class DisplayLink {
   void waitForLineFree();
 
   bool imageFetched = false;
+  // Told before the first byte of each exchange goes out: the wake byte (not a re-sent one) or the status query.
+  std::function<void()> onExchangeBegins;
+  // Told of each memory write whose blocks have all gone out.
+  std::function<void(std::uint32_t address, const Bytes& data)> onMemoryWritten;
 
   SerialPort& port() { return port_; }
   Host& host() { return host_; }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/message.h"
+#include "common/shared_texts.h"
 #include "link/link_failure.h"
 
 // The German texts of the display link, each written once.
@@ -54,5 +55,11 @@ inline const Message resetQuestion{
     "Die LUMIVOX wird in den Ur-Zustand versetzt !\r\n\r\nF u n k t i o n   a u s f ü h r e n  ?",
     " G e f ä h r l i c h e  F u n k t i o n", MessageIcon::Question};
 inline const Message resetSureQuestion{" Sind Sie wirklich sicher ?", "  LÖSCHEN ?  ", MessageIcon::Question};
+
+// --trace FILE of the programs, when FILE cannot be written.
+inline Message traceFileNotWritten(const std::string& path) {
+  return {"Die Mitschnittdatei " + path + " kann nicht geschrieben werden !", std::string(shared_texts::errorTitle),
+          MessageIcon::Critical};
+}
 
 }  // namespace lumivox::link_texts

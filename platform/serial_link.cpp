@@ -4,10 +4,22 @@
 
 namespace lumivox {
 
-SerialLink::SerialLink(PortMap portMap, EventHost& host, std::optional<int> adapterDelayMillis)
-    : port(std::move(portMap)), link(port, host) {
+namespace {
+
+std::unique_ptr<TracingPort> tracingPortFor(QtSerialPort& port, LineTrace* trace, EventHost& host) {
+  if (!trace) return nullptr;
+  return std::make_unique<TracingPort>(port, *trace, host);
+}
+
+}  // namespace
+
+SerialLink::SerialLink(PortMap portMap, EventHost& host, std::optional<int> adapterDelayMillis, LineTrace* trace)
+    : port(std::move(portMap)),
+      tracingPort(tracingPortFor(port, trace, host)),
+      link(tracingPort ? static_cast<SerialPort&>(*tracingPort) : port, host) {
   QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
   if (adapterDelayMillis) link.setDeliveryDelay(*adapterDelayMillis * std::int64_t{1000});
+  if (tracingPort) tracingPort->follow(link);
 }
 
 }  // namespace lumivox

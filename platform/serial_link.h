@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "link/display_link.h"
+#include "link/line_trace.h"
 #include "link/port_map.h"
+#include "link/tracing_port.h"
 #include "platform/event_host.h"
 #include "platform/qt_serial_port.h"
 
@@ -14,11 +17,15 @@ namespace lumivox {
 // and the display link on it. The program, the command line, the benchmarks and the tests all build it so.
 struct SerialLink {
   // adapterDelayMillis is the operator's setting for the line; without it the driver's word or the default holds.
-  SerialLink(PortMap portMap, EventHost& host, std::optional<int> adapterDelayMillis = std::nullopt);
+  // With a trace, every byte over the line goes into it.
+  SerialLink(PortMap portMap, EventHost& host, std::optional<int> adapterDelayMillis = std::nullopt,
+             LineTrace* trace = nullptr);
   SerialLink(const SerialLink&) = delete;
   SerialLink& operator=(const SerialLink&) = delete;
 
   QtSerialPort port;
+  // Only with a trace; without one the link talks to the port itself.
+  std::unique_ptr<TracingPort> tracingPort;
   DisplayLink link;
 };
 

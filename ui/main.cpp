@@ -5,8 +5,11 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/data_files.h"
+#include "link/link_texts.h"
+#include "link/trace_file.h"
 #include "platform/serial_link.h"
 #include "ui/hm.h"
 
@@ -23,6 +26,10 @@ struct Options {
       "So lange darf der Schnittstellenadapter empfangene Bytes zurückhalten (0 bis 1000; Vorgabe: der Wert "
       "des Treibers, sonst 100).",
       "N"};
+  QCommandLineOption trace{
+      "trace",
+      "Jedes gesendete und empfangene Byte mit Zeit in DATEI mitschreiben (für eine Anfrage beim Kundendienst).",
+      "DATEI"};
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
@@ -31,6 +38,7 @@ void describe(QCommandLineParser& parser, const Options& options) {
   parser.addVersionOption();
   parser.addOption(options.dataDir);
   parser.addOption(options.adapterDelay);
+  parser.addOption(options.trace);
 }
 
 // Qt's own texts (file choosers, standard buttons, the help's headings) in German, like the rest of the program.
@@ -111,9 +119,22 @@ int main(int argc, char** argv) {
   StartSequence start(dataDir, shippedDirectories(programDir));
 
   WindowHost host;
+  // A trace asked for and not written would be missed only when the support request goes out: refuse to start.
+  std::unique_ptr<TraceFile> trace;
+  if (parser.isSet(options.trace)) {
+    const std::string tracePath = parser.value(options.trace).toStdString();
+    trace = openTraceFile(tracePath, "lumivox " LUMIVOX_VERSION, host);
+    if (!trace) {
+      const Message problem = link_texts::traceFileNotWritten(tracePath);
+      std::fprintf(stderr, "lumivox: %s\n", problem.text.c_str());
+      show(host, problem);
+      return ExitUsage;
+    }
+  }
   std::filesystem::create_directories(dataDir);
   SerialLink line(PortMap::load(dataDir), host,
-                  parser.isSet(options.adapterDelay) ? std::optional<int>(adapterDelayMillis) : std::nullopt);
+                  parser.isSet(options.adapterDelay) ? std::optional<int>(adapterDelayMillis) : std::nullopt,
+                  trace ? &trace->trace : nullptr);
   ProgramContext context{start, host, line.port, line.link};
 
   hm window(context);

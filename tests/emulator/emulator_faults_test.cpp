@@ -151,5 +151,87 @@ TEST(EmulatorFaults, LineVanishesAtTheNextExchange) {
   EXPECT_EQ(session.exchange({statusQuery}), statusReply);
 }
 
+// The 14 header bytes of a write of data to address, as the program sends them.
+Bytes headerFor(std::uint32_t address, const Bytes& data) {
+  std::uint32_t sum = 0;
+  for (std::uint8_t byte : data) sum += byte;
+  const auto length = static_cast<std::uint32_t>(data.size());
+  Bytes header{static_cast<std::uint8_t>(sum >> 16), static_cast<std::uint8_t>(sum >> 8), static_cast<std::uint8_t>(sum),
+               static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 8),
+               static_cast<std::uint8_t>(length), 0, 0, static_cast<std::uint8_t>(address >> 8),
+               static_cast<std::uint8_t>(address), 4, 0, 12};
+  std::uint8_t headerSum = 0;
+  for (std::uint8_t byte : header) headerSum = static_cast<std::uint8_t>(headerSum + byte);
+  header.push_back(headerSum);
+  return header;
+}
+
+// Writes one 256-byte block as the program does, every answer as usual, and lets the sign store it.
+void writeBlock(SignSession& session, std::uint32_t address, const Bytes& data) {
+  ASSERT_EQ(session.exchange({wake}), Bytes{'O'});
+  session.send({'E'});
+  const Bytes header = headerFor(address, data);
+  ASSERT_EQ(session.exchange(header), header);
+  ASSERT_EQ(session.exchange({'B'}), Bytes{'B'});
+  session.send(data);
+  session.collect();
+  session.wait(1'000'000);
+}
+
+Bytes patternBlock() {
+  Bytes data(256);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 3 + 1);
+  return data;
+}
+
+struct CorruptStoreCase {
+  int address;
+  std::uint8_t mask;
+  int changedOffset;  // in the written block; -1 when the write does not cover the address
+};
+
+class CorruptStore : public testing::TestWithParam<CorruptStoreCase> {};
+
+TEST_P(CorruptStore, StoresTheByteAtTheAddressChanged) {
+  const CorruptStoreCase& c = GetParam();
+  SignSession session;
+  Fault corrupt = fault(FaultKind::CorruptStore);
+  corrupt.index = c.address;
+  corrupt.value = c.mask;
+  session.sign.injectFault(corrupt);
+  const Bytes data = patternBlock();
+  writeBlock(session, 0xBB00, data);
+  Bytes expected = data;
+  if (c.changedOffset >= 0) expected[static_cast<std::size_t>(c.changedOffset)] ^= c.mask;
+  const Bytes& image = session.sign.image();
+  EXPECT_EQ(Bytes(image.begin() + 0x1B00, image.begin() + 0x1C00), expected);
+  // The sign answers as if all were well: the read carries the changed byte with a fitting XOR byte.
+  const Bytes reply = readReply(session);
+  ASSERT_EQ(reply.size(), 7427u);
+  EXPECT_EQ(Bytes(reply.begin() + 0x1B00, reply.begin() + 0x1C00), expected);
+  std::uint8_t check = 0;
+  for (std::size_t i = 0; i < 7424; ++i) check ^= reply[i];
+  EXPECT_EQ(reply[7424], check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CorruptStore,
+                         testing::Values(CorruptStoreCase{0xBB05, 0x10, 5}, CorruptStoreCase{0xBB00, 0x01, 0},
+                                         CorruptStoreCase{0xBBFF, 0x80, 255}, CorruptStoreCase{0xBAFF, 0x01, -1},
+                                         CorruptStoreCase{0xBC00, 0xFF, -1}));
+
+TEST(EmulatorFaults, CorruptStoreOnceOrOnEveryWrite) {
+  for (const bool persistent : {false, true}) {
+    SignSession session;
+    Fault corrupt = fault(FaultKind::CorruptStore, 0, persistent);
+    corrupt.index = 0xBB10;
+    corrupt.value = 0x04;
+    session.sign.injectFault(corrupt);
+    const Bytes data = patternBlock();
+    writeBlock(session, 0xBB00, data);
+    writeBlock(session, 0xBB00, data);
+    EXPECT_EQ(session.sign.image()[0x1B10], persistent ? (data[0x10] ^ 0x04) : data[0x10]) << persistent;
+  }
+}
+
 }  // namespace
 }  // namespace lumivox

@@ -51,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultTextCase{"extra-bytes,count=2,value=0", FaultKind::ExtraBytes, 0, false, 0, 2, 0, 0},
                     FaultTextCase{"flood", FaultKind::Flood, 0, false, 0, 0, 0x55, 0},
                     FaultTextCase{"late,delay-ms=1500", FaultKind::LateAnswer, 0, false, 0, 0, 0, 1'500'000},
-                    FaultTextCase{"vanish,skip=1", FaultKind::LineVanishes, 1, false, 0, 0, 0, 0}));
+                    FaultTextCase{"vanish,skip=1", FaultKind::LineVanishes, 1, false, 0, 0, 0, 0},
+                    FaultTextCase{"corrupt-store", FaultKind::CorruptStore, 0, false, 0xA000, 0, 1, 0},
+                    FaultTextCase{"corrupt-store,index=0xA005,value=0x80,persistent", FaultKind::CorruptStore, 0,
+                                  true, 0xA005, 0, 0x80, 0},
+                    FaultTextCase{"corrupt-store,index=47872,value=16", FaultKind::CorruptStore, 0, false, 47872, 0,
+                                  16, 0},
+                    FaultTextCase{"short-read,count=0x10", FaultKind::ShortRead, 0, false, 0, 16, 0, 0}));
 
 class FaultTextRejects : public testing::TestWithParam<const char*> {};
 
@@ -64,7 +70,8 @@ TEST_P(FaultTextRejects, WithAReason) {
 INSTANTIATE_TEST_SUITE_P(Cases, FaultTextRejects,
                          testing::Values("", "noise", "late,delay-ms", "late,delay-ms=-5", "late,delay-ms=x",
                                          "wrong-wake,value=256", "short-read,colour=3", "silence,persistent=1",
-                                         "Silence"));
+                                         "Silence", "corrupt-store,index=0x", "corrupt-store,index=0xG1",
+                                         "corrupt-store,value=0x100", "corrupt-store,index=-0x5"));
 
 }  // namespace
 }  // namespace lumivox

@@ -165,7 +165,9 @@ std::string emuUsage() {
          "                      einen Fehler einbauen; wiederholbar. Namen: " +
          faultNames() +
          ".\n"
-         "                      Schlüssel: skip (Gelegenheiten auslassen), index, count, value, delay-ms.\n"
+         "                      Schlüssel: skip (Gelegenheiten auslassen), index, count, value, delay-ms;\n"
+         "                      Zahlen auch hexadezimal (0xA005). corrupt-store: die Anzeige speichert das Byte\n"
+         "                      an Adresse index mit value verknüpft (XOR), etwa corrupt-store,index=0xA005,value=1\n"
          "  --help              diese Hilfe\n"
          "  --version           Versionsnummer\n"
          "Exit-Status: 0 beendet durch SIGINT oder SIGTERM, 1 die Anzeige konnte nicht arbeiten,\n"

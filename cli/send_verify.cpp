@@ -1,0 +1,48 @@
+#include "cli/send_verify.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli/exit_codes.h"
+
+namespace lumivox {
+
+namespace {
+
+std::string hexText(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+  return text;
+}
+
+}  // namespace
+
+std::string verifiedText(std::size_t bytes) {
+  return "Gegenprobe bestanden: die " + std::to_string(bytes) + " gesendeten Bytes stehen so in der Anzeige";
+}
+
+std::string differenceText(const MemoryDifference& difference) {
+  const std::size_t count = difference.differingBytes;
+  return "Gegenprobe fehlgeschlagen: an Adresse " + hexText(difference.address, 4) + " steht " +
+         hexText(difference.found, 2) + " statt " + hexText(difference.written, 2) + " (" + std::to_string(count) +
+         (count == 1 ? " Byte weicht ab)" : " Bytes weichen ab)");
+}
+
+int verifyWrites(CliContext& context, const std::vector<WrittenBlock>& written, bool countdownFirst) {
+  if (countdownFirst) context.link.waitCountdown();
+  const WriteCheck check = checkWrittenBlocks(context.link, written);
+  switch (check.outcome) {
+    case WriteCheck::Outcome::Same:
+      context.host.confirm(verifiedText(writtenByteCount(written)));
+      return ExitOk;
+    case WriteCheck::Outcome::Differs:
+      std::cerr << "lumivox-cli: " << differenceText(*check.difference) << std::endl;
+      return ExitNoDisplay;
+    case WriteCheck::Outcome::ReadFailed:
+      break;
+  }
+  std::cerr << "lumivox-cli: Gegenprobe nicht möglich: der Speicher der Anzeige ließ sich nicht lesen" << std::endl;
+  return ExitNoDisplay;
+}
+
+}  // namespace lumivox

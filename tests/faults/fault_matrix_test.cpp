@@ -1,0 +1,293 @@
+// Every exchange of lumivox-cli against every fault and line condition lumivox-emu can show: one message and
+// exit status 1 on a failure, a bounded time and memory, and every local file as it must be afterwards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/faults/child_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace lumivox::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t ImageSize = 7424;
+
+struct Area {
+  std::size_t offset;
+  std::size_t size;
+};
+constexpr Area TextArea{0, 6912};
+constexpr Area GraphicArea{6912, 256};
+constexpr Area ParameterBlock{7168, 256};
+
+enum class Kind { Search, Status, Command, Write, Read };
+
+struct Exchange {
+  const char* name;
+  Kind kind;
+  std::vector<std::string> args;  // "IN/" and "OUT/" stand for the input and output folders
+  // The worst case of the waits the display protocol allows, with the five-second countdown where there is one
+  // and the bytes on the line at 19200 baud (0.57 ms each).
+  double limitSeconds;
+  std::optional<Area> written;  // the area of anzeige.dat a send brings up to the sign's
+  const char* output = nullptr;  // the file a fetch writes
+};
+
+// Wake: three waits of the limit plus the adapter allowance (20 ms here). Read: three 120 ms wake waits, the
+// settle pause, 7,427 bytes (4.26 s) and the quiet limit. Write: three wake waits, the header echo wait and
+// each block's go-ahead wait and bytes, then the countdown of up to six seconds.
+const std::vector<Exchange>& exchanges() {
+  static const std::vector<Exchange> all{
+      {"search", Kind::Search, {"search"}, 0.2, std::nullopt, nullptr},
+      {"status", Kind::Status, {"status"}, 0.1, std::nullopt, nullptr},
+      {"set_time", Kind::Command, {"set-time", "--at", "2026-12-13 10:11:12"}, 0.4 + 1.2 + 6, std::nullopt, nullptr},
+      {"activate", Kind::Command, {"activate", "3"}, 0.1 + 6 + 0.05, std::nullopt, nullptr},
+      {"reset", Kind::Command, {"reset", "--yes"}, 0.4 + 6, std::nullopt, nullptr},
+      {"set_columns", Kind::Write, {"set-columns", "80", "--code", "KROV"}, 0.4 + 0.15 + 0.2 + 6, ParameterBlock, nullptr},
+      {"send_texts", Kind::Write, {"send-texts", "IN/texts.tsp"}, 3.1 + 0.15 + 27 * 0.27 + 6, TextArea, nullptr},
+      {"send_graphics", Kind::Write, {"send-graphics", "IN/graphics.dgr"}, 3.1 + 0.15 + 0.2 + 6, GraphicArea, nullptr},
+      {"send_timers", Kind::Write, {"send-timers", "IN/timers.tmr"}, 3.1 + 0.15 + 0.2 + 6, ParameterBlock, nullptr},
+      {"fetch_texts", Kind::Read, {"fetch-texts", "OUT/texts.tsp"}, 0.4 + 4.3, std::nullopt, "texts.tsp"},
+      {"fetch_graphics", Kind::Read, {"fetch-graphics", "OUT/graphics.dgr"}, 0.4 + 4.3, std::nullopt,
+       "graphics.dgr"},
+      {"fetch_timers", Kind::Read, {"fetch-timers", "OUT/timers.tmr"}, 0.4 + 4.3, std::nullopt, "timers.tmr"},
+  };
+  return all;
+}
+
+// What the command must end with. A failure of the link is named in the JSON output; the search names none,
+// its message is that no display was found.
+struct Expected {
+  std::optional<std::string> failure;  // nullopt: the exchange succeeds
+  bool orSuccess = false;              // the fault races the program, so success is right too
+};
+
+struct Condition {
+  const char* name;
+  std::vector<std::string> emulatorArgs;
+  double extraSeconds;  // what the condition may add to the waits
+  Expected (*expected)(Kind kind);
+};
+
+Expected succeeds(Kind) { return {}; }
+Expected fails(const char* failure) { return {failure}; }
+
+const std::vector<Condition>& conditions() {
+  static const std::vector<Condition> all{
+      {"silence", {"--fault", "silence,persistent"}, 0,
+       [](Kind k) { return k == Kind::Search ? fails("no-display") : fails("no-answer"); }},
+      {"wrong_wake", {"--fault", "wrong-wake,persistent"}, 0,
+       [](Kind k) { return k == Kind::Search || k == Kind::Status ? succeeds(k) : fails("wrong-wake-answer"); }},
+      {"corrupt_echo", {"--fault", "corrupt-echo,persistent"}, 0,
+       [](Kind k) { return k == Kind::Write ? fails("wrong-echo") : succeeds(k); }},
+      {"missing_block_echo", {"--fault", "missing-block-echo,persistent"}, 0,
+       [](Kind k) { return k == Kind::Write ? fails("no-answer") : succeeds(k); }},
+      {"short_read", {"--fault", "short-read,persistent"}, 0,
+       [](Kind k) { return k == Kind::Read ? fails("short-read") : succeeds(k); }},
+      {"wrong_xor", {"--fault", "wrong-xor,persistent"}, 0,
+       [](Kind k) { return k == Kind::Read ? fails("wrong-check-byte") : succeeds(k); }},
+      {"extra_bytes", {"--fault", "extra-bytes,persistent"}, 0, [](Kind) { return Expected{"any", true}; }},
+      {"flood", {"--fault", "flood,persistent"}, 0, [](Kind) { return Expected{"any", true}; }},
+      {"late", {"--fault", "late,persistent"}, 0.6, [](Kind) { return Expected{"any", true}; }},
+      {"vanish", {"--fault", "vanish,persistent"}, 0,
+       [](Kind k) { return k == Kind::Search ? fails("no-display") : fails("line-gone"); }},
+      {"adapter_latency", {"--latency-ms", "16"}, 0.6, succeeds},
+      {"stalls", {"--stall-ms", "15,every=1000"}, 0.2, succeeds},
+  };
+  return all;
+}
+
+std::string area(const std::string& image, Area a) {
+  return image.size() >= a.offset + a.size ? image.substr(a.offset, a.size) : std::string();
+}
+
+// Every file below a folder with its content.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = readAll(entry.path());
+  }
+  return files;
+}
+
+// The names of the files that differ between two snapshots, for a readable failure.
+std::string differences(const std::map<std::string, std::string>& before,
+                        const std::map<std::string, std::string>& after) {
+  std::string names;
+  for (const auto& [name, content] : after) {
+    if (!before.contains(name) || before.at(name) != content) names += " " + name;
+  }
+  for (const auto& [name, content] : before) {
+    if (!after.contains(name)) names += " " + name + " (gone)";
+  }
+  return names;
+}
+
+std::string jsonFailure(const std::string& out) {
+  const std::string key = "{\"error\": \"";
+  const auto at = out.find(key);
+  if (at == std::string::npos) return {};
+  const auto end = out.find('"', at + key.size());
+  return out.substr(at + key.size(), end - at - key.size());
+}
+
+std::size_t lineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+struct MatrixCase {
+  const Exchange* exchange;
+  const Condition* condition;
+};
+
+void PrintTo(const MatrixCase& c, std::ostream* out) { *out << c.exchange->name << " with " << c.condition->name; }
+
+class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
+ protected:
+  void SetUp() override {
+    fs::create_directories(data_);
+    fs::create_directories(in_);
+    fs::create_directories(out_);
+    // The PC's image differs from the sign's everywhere, so that every area a command brings up to date shows.
+    std::string image(ImageSize, '\x0D');
+    std::fill(image.begin() + GraphicArea.offset, image.end(), '\x11');
+    writeAll(data_ / "anzeige.dat", image);
+    // The sign's memory: a text in every slot, a graphic pattern, no timers and 80 columns.
+    std::string sign = "\r";
+    for (int slot = 0; slot <= 50; ++slot) sign += "Schild " + std::to_string(slot) + "\r";
+    sign.resize(TextArea.size, '\x0D');
+    sign += std::string(GraphicArea.size, '\x3C') + std::string(ParameterBlock.size, '\0');
+    sign[ParameterBlock.offset + 226] = 80;
+    writeAll(signImage_, sign);
+
+    std::string texts = "\r";
+    for (int slot = 0; slot <= 50; ++slot) texts += slot % 7 == 0 ? "Slot " + std::to_string(slot) + " f\xfcr alle\r" : "\r";
+    writeAll(in_ / "texts.tsp", texts);
+    writeAll(in_ / "graphics.dgr", std::string("\x01\x02\x03\x04", 4) + std::string(256, '\x5A'));
+    std::string timers = "Timerfeld\r\n 1\r\n";
+    for (int row = 1; row <= 32; ++row) timers += row == 5 ? "1;Mo.-Fr.;xx;xx;07;30;12\r\n" : "0;t\xe4gl.;00;00;00;00;00\r\n";
+    writeAll(in_ / "timers.tmr", timers);
+    for (const char* name : {"texts.tsp", "graphics.dgr", "timers.tmr"}) writeAll(out_ / name, "alt\r\n");
+  }
+
+  std::vector<std::string> cliArguments(const Exchange& exchange) const {
+    std::vector<std::string> argv{LUMIVOX_CLI_PATH, "--data-dir", data_.string(), "--device", device_.string(),
+                                  "--adapter-delay-ms", "20", "--quiet", "--json"};
+    for (std::string arg : exchange.args) {
+      if (arg.starts_with("IN/")) arg = (in_ / arg.substr(3)).string();
+      if (arg.starts_with("OUT/")) arg = (out_ / arg.substr(4)).string();
+      argv.push_back(arg);
+    }
+    return argv;
+  }
+
+  // Starts the sign with its memory in a file of its own; false when it does not come up.
+  bool startSign(const Condition& condition) {
+    std::vector<std::string> argv{LUMIVOX_EMU_PATH, "--link", device_.string(), "--memory", signImage_.string(),
+                                  "--busy-ms", "50", "--text-busy-ms", "300"};
+    argv.insert(argv.end(), condition.emulatorArgs.begin(), condition.emulatorArgs.end());
+    sign_.emplace(argv, dir_ / "emulator.out");
+    for (int i = 0; i < 400; ++i) {
+      if (fs::is_symlink(device_) && !readAll(dir_ / "emulator.out").empty()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+
+  TempDir dir_{"fault-matrix"};
+  fs::path data_ = dir_ / "data";
+  fs::path in_ = dir_ / "in";
+  fs::path out_ = dir_ / "out";
+  fs::path device_ = dir_ / "sign";
+  fs::path signImage_ = dir_ / "sign.img";
+  std::optional<BackgroundProcess> sign_;
+};
+
+TEST_P(FaultMatrix, OneMessageExitOneBoundedAndFilesAsTheyMustBe) {
+  const Exchange& exchange = *GetParam().exchange;
+  const Condition& condition = *GetParam().condition;
+  ASSERT_TRUE(startSign(condition)) << readAll(dir_ / "emulator.out.err");
+  const auto before = snapshot(data_);
+  const auto inputsBefore = snapshot(in_);
+  const auto outputsBefore = snapshot(out_);
+
+  const double allowed = exchange.limitSeconds + condition.extraSeconds + 1.0;
+  const ChildRun run = runToEnd(cliArguments(exchange), dir_ / "cli", std::chrono::seconds(60));
+  sign_->stop();
+  const std::string context = "stdout: " + run.out + "\nstderr: " + run.err;
+
+  // One line per case for the record of the whole matrix.
+  std::cout << "matrix: " << exchange.name << " " << condition.name << " exit " << run.exitCode << " "
+            << (jsonFailure(run.out).empty() ? "-" : jsonFailure(run.out)) << " " << run.seconds << " s of "
+            << allowed << " s, " << run.maxRssKiB << " KiB" << std::endl;
+  ASSERT_NE(run.exitCode, -1) << "hung; " << context;
+  EXPECT_LE(run.seconds, allowed) << context;
+  // The line brings at most 1,745 bytes a second, so a flood can add kilobytes; megabytes more than a quiet
+  // run's 35 to 50 MiB would be a fault of the program.
+  EXPECT_LT(run.maxRssKiB, 128 * 1024) << context;
+  EXPECT_EQ(differences(inputsBefore, snapshot(in_)), "") << "inputs are never changed";
+
+  const Expected expected = condition.expected(exchange.kind);
+  const bool succeeded = run.exitCode == 0;
+  if (succeeded) {
+    ASSERT_TRUE(!expected.failure || expected.orSuccess) << "expected " << *expected.failure << "; " << context;
+    EXPECT_EQ(run.err, "") << "--quiet says nothing when all is well";
+    const auto after = snapshot(data_);
+    const std::string signImage = readAll(signImage_);
+    std::set<std::string> changed;
+    for (const auto& [name, content] : after) {
+      if (!before.contains(name) || before.at(name) != content) changed.insert(name);
+    }
+    if (exchange.written) {
+      EXPECT_EQ(changed, std::set<std::string>{"anzeige.dat"});
+      EXPECT_TRUE(area(after.at("anzeige.dat"), *exchange.written) == area(signImage, *exchange.written))
+          << "the written area of anzeige.dat is what the sign holds";
+    } else if (exchange.output) {
+      EXPECT_TRUE(after.at("anzeige.dat") == signImage) << "anzeige.dat is the sign's memory";
+      std::set<std::string> allowedChanges{"anzeige.dat", "Texte.dte"};
+      for (const auto& name : changed) EXPECT_TRUE(allowedChanges.contains(name)) << name;
+      EXPECT_NE(readAll(out_ / exchange.output), "alt\r\n") << "the fetched file is written";
+    } else {
+      EXPECT_TRUE(changed.empty()) << *changed.begin();
+    }
+    return;
+  }
+
+  ASSERT_TRUE(expected.failure) << "exit " << run.exitCode << " where success was expected; " << context;
+  EXPECT_EQ(run.exitCode, 1) << context;
+  EXPECT_EQ(lineCount(run.err), 1u) << "exactly one message; " << context;
+  if (*expected.failure == "no-display") {
+    EXPECT_NE(run.err.find("Es wurde keine Anzeige gefunden"), std::string::npos) << context;
+  } else if (*expected.failure == "any") {
+    EXPECT_FALSE(jsonFailure(run.out).empty()) << context;
+  } else {
+    EXPECT_EQ(jsonFailure(run.out), *expected.failure) << context;
+  }
+  EXPECT_EQ(differences(before, snapshot(data_)), "") << "a failed exchange changes no file";
+  EXPECT_EQ(differences(outputsBefore, snapshot(out_)), "") << "a failed fetch keeps the old file";
+}
+
+std::vector<MatrixCase> allCases() {
+  std::vector<MatrixCase> cases;
+  for (const auto& exchange : exchanges()) {
+    for (const auto& condition : conditions()) cases.push_back({&exchange, &condition});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryExchange, FaultMatrix, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<MatrixCase>& info) {
+                           return std::string(info.param.exchange->name) + "_" + info.param.condition->name;
+                         });
+
+}  // namespace
+}  // namespace lumivox::testing
