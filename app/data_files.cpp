@@ -1,9 +1,12 @@
 #include "app/data_files.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "common/atomic_file.h"
+#include "common/file_read.h"
+#include "graphics/graphic_set_file.h"
 
 namespace lumivox {
 
@@ -11,21 +14,26 @@ namespace {
 
 const char* const ShippedFiles[] = {file_names::font, file_names::referenceGraphicSet,
                                     file_names::help};
+constexpr std::size_t MaxShippedFileBytes = std::size_t{1} << 24;
 
-void createIfMissing(const std::filesystem::path& path) {
+// False when the file was missing and could not be made.
+bool createIfMissing(const std::filesystem::path& path) {
   std::error_code error;
-  if (std::filesystem::exists(path, error)) return;
-  std::ofstream create(path, std::ios::binary);
+  return std::filesystem::exists(path, error) || writeFileAtomically(path, {});
 }
 
-void layOver(const std::filesystem::path& source, const std::filesystem::path& target) {
-  std::ifstream in(source, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) return;
-  std::fstream out(target, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) return;
-  out.seekp(0);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+// False when the target had to change and could not be written whole; it is then as it was.
+bool layOver(const std::filesystem::path& source, const std::filesystem::path& target) {
+  const Bytes bytes = readFileUpTo(source, maxGraphicFileBytes).bytes;
+  if (bytes.empty()) return true;
+  auto content = readFileUpTo(target, maxGraphicFileBytes);
+  if (content.status == ReadStatus::Unreadable || content.status == ReadStatus::TooLarge) return false;
+  if (content.bytes.size() >= bytes.size() && std::equal(bytes.begin(), bytes.end(), content.bytes.begin())) {
+    return true;
+  }
+  if (content.bytes.size() < bytes.size()) content.bytes.resize(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), content.bytes.begin());
+  return writeFileAtomically(target, content.bytes);
 }
 
 }  // namespace
@@ -49,8 +57,9 @@ std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDi
     if (std::filesystem::exists(dataDir / name, error)) continue;
     bool copied = false;
     for (const auto& dir : shippedDirs) {
-      if (std::filesystem::exists(dir / name, error) &&
-          std::filesystem::copy_file(dir / name, dataDir / name, error)) {
+      // Copied whole or not at all: a half copy would count as present at every later start.
+      const auto shipped = readFileUpTo(dir / name, MaxShippedFileBytes);
+      if (shipped.status == ReadStatus::Complete && writeFileAtomically(dataDir / name, shipped.bytes)) {
         copied = true;
         break;
       }
@@ -60,15 +69,20 @@ std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDi
   return missing;
 }
 
-DataFiles openDataFiles(const std::filesystem::path& appPath) {
+DataFiles openDataFiles(const std::filesystem::path& appPath, std::vector<std::string>& notWritten) {
   DataFiles files;
   files.appPath = appPath;
   files.fontDir = files.graphicDir = files.textDir = appPath;
-  createIfMissing(files.fontFile());
-  createIfMissing(files.graphicFile());
-  createIfMissing(files.referenceGraphicFile());
-  layOver(files.referenceGraphicFile(), files.graphicFile());
-  createIfMissing(files.textFile());
+  const auto note = [&notWritten](bool written, const std::string& name) {
+    if (!written && std::find(notWritten.begin(), notWritten.end(), name) == notWritten.end()) {
+      notWritten.push_back(name);
+    }
+  };
+  note(createIfMissing(files.fontFile()), files.fontName);
+  note(createIfMissing(files.graphicFile()), files.graphicName);
+  note(createIfMissing(files.referenceGraphicFile()), file_names::referenceGraphicSet);
+  note(layOver(files.referenceGraphicFile(), files.graphicFile()), files.graphicName);
+  note(createIfMissing(files.textFile()), files.textName);
   return files;
 }
 

@@ -36,7 +36,8 @@ std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDi
                                              const std::vector<std::filesystem::path>& shippedDirs);
 
 // Sets the file names at their start values, creates missing data files empty, and lays the reference
-// graphic set over the active one: bytes past the reference's length stay as they were.
-DataFiles openDataFiles(const std::filesystem::path& appPath);
+// graphic set over the active one: bytes past the reference's length stay as they were. Adds to notWritten
+// the name of each file that could not be made or written; such a file is left as it was.
+DataFiles openDataFiles(const std::filesystem::path& appPath, std::vector<std::string>& notWritten);
 
 }  // namespace lumivox

@@ -1,17 +1,23 @@
 #include "app/settings_file.h"
 
-#include <fstream>
+#include <algorithm>
 #include <system_error>
 
 #include "app/program_settings.h"
+#include "common/atomic_file.h"
+#include "common/data_file_names.h"
+#include "common/file_read.h"
+#include "common/shared_texts.h"
 
 namespace lumivox {
 
 namespace {
 
-constexpr std::uintmax_t FileSize = SettingsFile::recordCount * SettingsFile::recordSize;
+constexpr std::size_t FileSize = SettingsFile::recordCount * SettingsFile::recordSize;
+// Bytes a foreign tool may have appended after the records, which a record write keeps.
+constexpr std::size_t MaxFileBytes = std::size_t{1} << 16;
 
-std::streamoff offsetOf(int record) { return static_cast<std::streamoff>(record - 1) * SettingsFile::recordSize; }
+std::size_t offsetOf(int record) { return static_cast<std::size_t>(record - 1) * SettingsFile::recordSize; }
 
 bool validRecord(int record) { return record >= 1 && record <= SettingsFile::recordCount; }
 
@@ -21,28 +27,43 @@ bool SettingsFile::open() {
   std::error_code error;
   const auto size = std::filesystem::file_size(path_, error);
   if (!error && size >= FileSize) return true;
-  std::ofstream file(path_, std::ios::binary | std::ios::trunc);
-  const std::string zeros(FileSize, '\0');
-  file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-  return static_cast<bool>(file);
+  return noteWrite(writeFileAtomically(path_, Bytes(FileSize, 0)));
 }
 
 std::array<std::uint8_t, 4> SettingsFile::readRecord(int record) const {
   std::array<std::uint8_t, 4> bytes{};
   if (!validRecord(record)) return bytes;
-  std::ifstream file(path_, std::ios::binary);
-  file.seekg(offsetOf(record));
-  file.read(reinterpret_cast<char*>(bytes.data()), recordSize);
+  const Bytes content = readFileUpTo(path_, offsetOf(record) + recordSize).bytes;
+  for (std::size_t i = 0; i < bytes.size() && offsetOf(record) + i < content.size(); ++i) {
+    bytes[i] = content[offsetOf(record) + i];
+  }
   return bytes;
 }
 
 bool SettingsFile::writeRecord(int record, const std::array<std::uint8_t, 4>& bytes) {
   if (!validRecord(record)) return false;
-  std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) return false;
-  file.seekp(offsetOf(record));
-  file.write(reinterpret_cast<const char*>(bytes.data()), recordSize);
-  return static_cast<bool>(file.flush());
+  // The whole small file is written anew, so an interrupted write never leaves half a record.
+  auto content = readFileUpTo(path_, MaxFileBytes);
+  if (content.status == ReadStatus::Unreadable || content.status == ReadStatus::TooLarge) return noteWrite(false);
+  if (content.bytes.size() < FileSize) content.bytes.resize(FileSize, 0);
+  std::copy(bytes.begin(), bytes.end(), content.bytes.begin() + static_cast<std::ptrdiff_t>(offsetOf(record)));
+  return noteWrite(writeFileAtomically(path_, content.bytes));
+}
+
+bool SettingsFile::noteWrite(bool written) {
+  if (written) {
+    failureReported_ = false;
+  } else if (!failureReported_) {
+    failurePending_ = true;
+  }
+  return written;
+}
+
+std::optional<Message> SettingsFile::takeWriteFailure() {
+  if (!failurePending_) return std::nullopt;
+  failurePending_ = false;
+  failureReported_ = true;
+  return shared_texts::namedFileNotWritten(file_names::settings);
 }
 
 std::int32_t SettingsFile::readNumber(int record) const {

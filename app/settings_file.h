@@ -3,12 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "common/message.h"
 
 namespace lumivox {
 
 // "VA2000.ini": 20 records of 4 bytes. Numbers are 32-bit little-endian, texts left-aligned and blank-padded
-// with the rest of the record left as it was. Records are numbered from 1.
+// with the rest of the record left as it was. Records are numbered from 1. Every write replaces the whole
+// file atomically; a write that fails leaves the file as it was.
 class SettingsFile {
  public:
   static constexpr int recordCount = 20;
@@ -27,6 +31,7 @@ class SettingsFile {
   // Creates the file when missing; a file shorter than 80 bytes gets 20 zero records. True when usable.
   bool open();
   std::array<std::uint8_t, 4> readRecord(int record) const;
+  // A write on a file shorter than 80 bytes fills it up with zero records first.
   bool writeRecord(int record, const std::array<std::uint8_t, 4>& bytes);
   std::int32_t readNumber(int record) const;
   bool writeNumber(int record, std::int32_t value);
@@ -41,8 +46,16 @@ class SettingsFile {
 
   const std::filesystem::path& path() const { return path_; }
 
+  // The message for the operator when a write has failed since the last call, given once until a write
+  // succeeds again, so that a folder that cannot be written is told once and not at every slider move.
+  std::optional<Message> takeWriteFailure();
+
  private:
+  bool noteWrite(bool written);
+
   std::filesystem::path path_;
+  bool failurePending_ = false;
+  bool failureReported_ = false;
 };
 
 // True for the two-character port texts of COM 1 to 16 ("1 ", "12").

@@ -1,6 +1,7 @@
 #include "app/start_sequence.h"
 
 #include "common/data_file_names.h"
+#include "common/shared_texts.h"
 
 namespace lumivox {
 
@@ -19,9 +20,12 @@ void StartSequence::begin() {
 void StartSequence::finish() {
   settings.simColumns = settings.columnCount;
   ledDrawing = LedDrawing{};
-  files = openDataFiles(dataDir_);
+  std::vector<std::string> notWritten;
+  files = openDataFiles(dataDir_, notWritten);
   settings.portText = settingsFile.storedPortText();
   settingsFile.writeMarker();
+  if (settingsFile.takeWriteFailure()) notWritten.insert(notWritten.begin(), file_names::settings);
+  if (!notWritten.empty()) writeFailure = shared_texts::namedFilesNotWritten(notWritten);
 }
 
 }  // namespace lumivox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/data_files.h"
@@ -27,6 +28,9 @@ class StartSequence {
   DataFiles files;
   SettingsFile settingsFile;
   std::vector<std::string> missingShippedFiles;
+  // The files that could not be written while starting (the configuration file, data files that had to be
+  // made or laid over), for the main window to tell once it is up.
+  std::optional<Message> writeFailure;
 
  private:
   std::filesystem::path dataDir_;

@@ -1,6 +1,8 @@
 #include "cli/display_commands.h"
 
 #include <iostream>
+#include <optional>
+#include <system_error>
 
 #include "app/display_search_run.h"
 #include "app/settings_file.h"
@@ -8,6 +10,7 @@
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
 #include "cli/json_string.h"
+#include "cli/message_print.h"
 #include "cli/status_query.h"
 #include "common/data_file_names.h"
 #include "link/display_search.h"
@@ -47,19 +50,23 @@ ProgramSettings cliSettings(const CliOptions& options) {
 int commandSearch(CliContext& context) {
   if (!noArguments(context.options.command, context.options.arguments)) return ExitUsage;
   SearchOutcome outcome;
+  std::optional<Message> portNotStored;
   if (context.options.device) {
     // Only the given device, and the data directory is left alone.
     outcome = searchDisplay(context.link, {lineSettingsOf(context.settings), 1, 1, {}});
     if (outcome.foundPort) context.link.openDisplayPort(1, settingsText(context.settings));
   } else {
-    std::filesystem::create_directories(context.options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(context.options.dataDir, error);
     SettingsFile settingsFile(context.options.dataDir / file_names::settings);
     settingsFile.open();
     outcome = runDisplaySearch(context.settings, settingsFile, context.link);
+    portNotStored = settingsFile.takeWriteFailure();
   }
+  if (portNotStored) printMessage(*portNotStored);
   if (!outcome.foundPort) return ExitNoDisplay;
   printStatus(context, *outcome.foundPort, outcome.status);
-  return ExitOk;
+  return portNotStored ? ExitUsage : ExitOk;
 }
 
 int commandStatus(CliContext& context) {

@@ -1,8 +1,11 @@
 #include "common/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace lumivox {
@@ -13,27 +16,63 @@ bool writeAll(int fd, const Bytes& content) {
   std::size_t done = 0;
   while (done < content.size()) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) return false;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
   return ::fsync(fd) == 0;
 }
 
+// A link is kept a link: the file it points to is the one replaced.
+std::filesystem::path fileBehind(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const auto target = std::filesystem::weakly_canonical(path, error);
+  return error ? path : target;
+}
+
+// The old file's owner and mode go to its replacement, so a save changes who may read or write it no more
+// than writing in place did. Where that cannot be done (only root may give a file away, some file systems
+// keep no modes), the new file is made like any new file.
+void takeOverAttributes(int fd, const std::optional<struct stat>& old) {
+  if (!old) return;
+  if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+  }
+  (void)::fchmod(fd, old->st_mode & 07777);
+}
+
+// The rename is made durable too; a file system that cannot sync a directory still has the new file, so
+// this cannot fail the write.
+void syncDirectoryOf(const std::filesystem::path& file) {
+  const auto directory = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& path, const Bytes& content) {
-  auto temporary = path;
+  const auto target = fileBehind(path);
+  std::optional<struct stat> old;
+  if (struct stat status{}; ::stat(target.c_str(), &status) == 0) old = status;
+  // A file its owner made read-only stays as it is, as it did when files were written in place.
+  if (old && ::access(target.c_str(), W_OK) != 0) return false;
+
+  auto temporary = target;
   temporary += ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  takeOverAttributes(fd, old);
   const bool written = writeAll(fd, content);
   const bool closed = ::close(fd) == 0;
-  std::error_code error;
-  if (written && closed) {
-    std::filesystem::rename(temporary, path, error);
-    if (!error) return true;
+  if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) {
+    syncDirectoryOf(target);
+    return true;
   }
-  std::filesystem::remove(temporary, error);
+  ::unlink(temporary.c_str());
   return false;
 }
 

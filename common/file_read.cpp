@@ -1,5 +1,6 @@
 #include "common/file_read.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -13,8 +14,10 @@ FileContent readFileUpTo(const std::filesystem::path& path, std::size_t limit) {
   if (!std::filesystem::is_regular_file(path, error)) return {ReadStatus::Unreadable, {}};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {ReadStatus::Unreadable, {}};
-  // One byte more than allowed tells a file of exactly `limit` bytes from a larger one.
-  Bytes bytes(limit + 1);
+  // One byte more than allowed tells a file of exactly `limit` bytes from a larger one; a small file needs no
+  // room for the whole limit.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  Bytes bytes(error ? limit + 1 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)) + 1);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.bad()) return {ReadStatus::Unreadable, {}};
   bytes.resize(static_cast<std::size_t>(in.gcount()));

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/message.h"
 
@@ -21,6 +22,17 @@ inline Message namedFileNotReadable(const std::string& name) {
 }
 inline Message namedFileNotWritten(const std::string& name) {
   return {"Die Datei " + name + " kann nicht geschrieben werden !", std::string(errorTitle), MessageIcon::Critical};
+}
+// One message for several files, as a folder that cannot be written refuses them all at once.
+inline Message namedFilesNotWritten(const std::vector<std::string>& names) {
+  if (names.size() == 1) return namedFileNotWritten(names.front());
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " und " : ", ";
+    list += names[i];
+  }
+  return {"Die Dateien " + list + " können nicht geschrieben werden !", std::string(errorTitle),
+          MessageIcon::Critical};
 }
 
 }  // namespace lumivox::shared_texts

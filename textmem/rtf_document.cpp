@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "common/atomic_file.h"
+#include "common/data_file_names.h"
+#include "common/shared_texts.h"
+
 namespace lumivox {
 
 namespace {
@@ -60,6 +64,14 @@ std::string rtfDocument(const EditorText& text) {
   }
   out += "\\par\r\n}\r\n";
   return out;
+}
+
+std::optional<Message> writeRtfCopy(const std::filesystem::path& dataDirectory, const EditorText& text) {
+  const std::string document = rtfDocument(text);
+  if (writeFileAtomically(dataDirectory / file_names::editorRichText, Bytes(document.begin(), document.end()))) {
+    return std::nullopt;
+  }
+  return shared_texts::namedFileNotWritten(file_names::editorRichText);
 }
 
 }  // namespace lumivox

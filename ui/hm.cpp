@@ -141,6 +141,7 @@ void hm::start() {
   refreshStatus();
   setEnabled(true);
   activateWindow();
+  if (context_.start.writeFailure) lumivox::show(context_.host, *context_.start.writeFailure);
 }
 
 void hm::refreshStatus() {
@@ -248,7 +249,9 @@ void hm::openPortSettings() {
   storePortChoice(window.choice(), settings);
   if (ok) {
     context_.link.openDisplayPort(portNumber(settings), settingsText(settings));
-    context_.start.settingsFile.writeText(SettingsFile::portRecord, settings.portText, 2);
+    SettingsFile& settingsFile = context_.start.settingsFile;
+    settingsFile.writeText(SettingsFile::portRecord, settings.portText, 2);
+    if (const auto failure = settingsFile.takeWriteFailure()) lumivox::show(context_.host, *failure);
     settings.columnCount = static_cast<std::uint8_t>(*window.columnCount());
   }
   setEnabled(true);

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "app/graphic_set_fetch.h"
-#include "common/atomic_file.h"
 #include "graphics/graphic_send.h"
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphic_thumbnail.h"
@@ -228,8 +227,7 @@ void texte::closeEvent(QCloseEvent* event) {
   }
   takeEditor();
   const DataFiles& files = context_.start.files;
-  const std::string rtf = rtfDocument(session_.rt1);
-  writeFileAtomically(files.appPath / file_names::editorRichText, Bytes(rtf.begin(), rtf.end()));
+  if (const auto message = writeRtfCopy(files.appPath, session_.rt1)) showMessage(*message);
   if (const auto message = textspeicher_retten(session_, files.appPath)) {
     if (!context_.host.askYesNo(TeRetNotWrittenQuestion, message->title, MessageIcon::Warning)) {
       event->ignore();
@@ -239,6 +237,7 @@ void texte::closeEvent(QCloseEvent* event) {
   context_.start.settingsFile.writeNumber(SettingsFile::editorCursorRecord,
                                           static_cast<std::int32_t>(session_.cursor));
   closeSimulation();
+  reportSettingsWrite();
   if (opener_) opener_->setEnabled(true);
   event->accept();
 }
@@ -283,6 +282,7 @@ void texte::chooseSlot(int slot) {
   takeEditor();
   if (!switchSlot(session_, slot)) return;
   context_.start.settingsFile.writeNumber(SettingsFile::slotRecord, slot);
+  reportSettingsWrite();
   showSession();
   rt1_->setFocus();
 }
@@ -297,6 +297,10 @@ void texte::insertCode(const CodeChoice& choice) {
   }
   if (!group.characters.empty()) rt1_->insertGroup(group.characters);
   rt1_->setFocus();
+}
+
+void texte::reportSettingsWrite() {
+  if (const auto failure = context_.start.settingsFile.takeWriteFailure()) showMessage(*failure);
 }
 
 void texte::showMessage(const Message& message) {

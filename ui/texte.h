@@ -115,6 +115,8 @@ class texte : public QMainWindow {
   void updateFigures();
   void insertCode(const CodeChoice& choice);
   void showMessage(const Message& message);
+  // Tells the operator when "VA2000.ini" could not take the last setting (once until it can again).
+  void reportSettingsWrite();
   int helpContextHere() const;
   void chooseTextFileToOpen();
   void chooseTextFileToSave();

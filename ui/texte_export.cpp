@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "app/data_files.h"
+#include "cli/render/png_frames.h"
 #include "cli/render/render_run.h"
+#include "common/atomic_file.h"
+#include "common/file_read.h"
 #include "textmem/text_files.h"
 #include "ui/texte.h"
 
@@ -19,12 +22,8 @@ namespace {
 const char* const AnimationFailed = "Die Animation konnte nicht gespeichert werden: ";
 const char* const PictureFailed = "Das Bild konnte nicht gespeichert werden: ";
 
-QImage imageOf(const PixelSurface& surface) {
-  const auto pixels = surface.pixels();
-  return QImage(reinterpret_cast<const uchar*>(pixels.data()), surface.width(), surface.height(), surface.width() * 4,
-                QImage::Format_RGB32)
-      .copy();
-}
+// Far beyond what a run of one slot makes; a scratch file larger than this is not a finished animation.
+constexpr std::size_t MaxAnimationBytes = std::size_t{1} << 30;
 
 }  // namespace
 
@@ -65,7 +64,9 @@ bool texte::saveAnimation(const std::filesystem::path& file) {
   options.graphicsFile = context_.start.files.graphicFile();
   options.textSliderPosition = SSPanel3_->textSlider()->value();
   options.effectSliderPosition = SSPanel3_->effectSlider()->value();
-  options.out = file;
+  // Played into the scratch folder and copied whole on success, so a cancelled or failed run leaves an
+  // older file of that name as it was.
+  options.out = std::filesystem::path(scratch.path().toStdString()) / "animation.gif";
   options.wallStartMicros =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
@@ -87,8 +88,14 @@ bool texte::saveAnimation(const std::filesystem::path& file) {
                                  });
   const bool canceled = progress.wasCanceled();
   progress.close();
-  if (canceled) {
-    std::filesystem::remove(file);
+  if (canceled) return false;
+  // A run that ended early (a question answered No) still made what it played; a run that went well must
+  // have made it.
+  const FileContent animation = readFileUpTo(options.out, MaxAnimationBytes);
+  const bool played = animation.status == ReadStatus::Complete;
+  if (played ? !writeFileAtomically(file, animation.bytes) : exitCode == 0) {
+    context_.host.showMessage(std::string(AnimationFailed) + shared_texts::namedFileNotWritten(file.string()).text,
+                              std::string(shared_texts::errorTitle), MessageIcon::Critical);
     return false;
   }
   if (exitCode != 0) {
@@ -99,7 +106,7 @@ bool texte::saveAnimation(const std::filesystem::path& file) {
 }
 
 bool texte::savePicture(const std::filesystem::path& file) {
-  if (imageOf(canvas_.pic2).save(QString::fromStdString(file.string()), "PNG")) return true;
+  if (writePng(canvas_.pic2, file)) return true;
   context_.host.showMessage(PictureFailed + file.string(), std::string(shared_texts::errorTitle), MessageIcon::Critical);
   return false;
 }

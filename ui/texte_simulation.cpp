@@ -40,6 +40,7 @@ void texte::buildSimulation(QWidget* central) {
   connect(SSPanel3_->runningTextOption(0), &QRadioButton::toggled, this, [this](bool first) {
     context_.start.settingsFile.writeNumber(SettingsFile::runningTextRecord,
                                             first ? FirstRunningText : SecondRunningText);
+    reportSettingsWrite();
   });
 }
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 #include <unordered_map>
+
+#include "common/atomic_file.h"
 
 namespace lumivox {
 
@@ -12,11 +15,11 @@ namespace {
 
 std::int64_t hundredthsOf(std::int64_t micros) { return (micros + 5'000) / 10'000; }
 
-// giflib writes through this, so the file is made like any other file of the program.
-int writeToStream(GifFileType* gif, const GifByteType* bytes, int length) {
-  auto* stream = static_cast<std::ofstream*>(gif->UserData);
-  stream->write(reinterpret_cast<const char*>(bytes), length);
-  return *stream ? length : 0;
+// giflib writes through this into memory; the file is made like any other file of the program.
+int writeToBytes(GifFileType* gif, const GifByteType* bytes, int length) {
+  auto* target = static_cast<Bytes*>(gif->UserData);
+  target->insert(target->end(), bytes, bytes + length);
+  return length;
 }
 
 // The colours of a picture as a GIF colour map and the index of each pixel. Our pictures hold a handful of
@@ -71,10 +74,13 @@ bool GifAnimation::fail() {
 }
 
 bool GifAnimation::begin(const PixelSurface& picture) {
-  stream_.open(file_, std::ios::binary | std::ios::trunc);
-  if (!stream_) return fail();
+  // A folder that is not there fails now rather than after the whole run.
+  const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+  std::error_code folderError;
+  if (!std::filesystem::is_directory(folder, folderError)) return fail();
+  bytes_.clear();
   int error = 0;
-  gif_ = EGifOpen(&stream_, writeToStream, &error);
+  gif_ = EGifOpen(&bytes_, writeToBytes, &error);
   if (!gif_) return fail();
   width_ = picture.width();
   height_ = picture.height();
@@ -112,8 +118,7 @@ bool GifAnimation::finish(std::int64_t micros) {
   int error = 0;
   const bool closed = EGifCloseFile(gif_, &error) != GIF_ERROR;
   gif_ = nullptr;
-  stream_.close();
-  if (!closed || !stream_) return fail();
+  if (!closed || !writeFileAtomically(file_, bytes_)) return fail();
   return true;
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "cli/render/frame_sink.h"
+#include "common/bytes.h"
 
 struct GifFileType;
 
@@ -14,7 +14,8 @@ namespace lumivox {
 // One animated GIF (endless loop) whose frame delays follow the simulated time. GIF counts delays in
 // hundredths of a second and viewers show shorter delays slower, so a picture shown for less than two
 // hundredths is replaced by the next one; frame starts are rounded to hundredths of the timeline, so the
-// whole animation lasts as long as the run.
+// whole animation lasts as long as the run. The file is written whole when the run has ended, so a failed
+// run leaves an older file of that name as it was.
 class GifAnimation : public FrameSink {
  public:
   explicit GifAnimation(std::filesystem::path file) : file_(std::move(file)) {}
@@ -31,7 +32,7 @@ class GifAnimation : public FrameSink {
   bool fail();
 
   std::filesystem::path file_;
-  std::ofstream stream_;
+  Bytes bytes_;
   GifFileType* gif_ = nullptr;
   int width_ = 0;
   int height_ = 0;

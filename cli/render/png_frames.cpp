@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/atomic_file.h"
+
 namespace lumivox {
 
 bool writePng(const PixelSurface& picture, const std::filesystem::path& file) {
@@ -20,9 +22,17 @@ bool writePng(const PixelSurface& picture, const std::filesystem::path& file) {
   image.width = static_cast<png_uint_32>(picture.width());
   image.height = static_cast<png_uint_32>(picture.height());
   image.format = PNG_FORMAT_RGB;
-  const bool written = png_image_write_to_file(&image, file.string().c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  // Made in memory first and written whole, so no half picture is left behind.
+  png_alloc_size_t size = 0;
+  Bytes png;
+  bool made = png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0;
+  if (made) {
+    png.resize(size);
+    made = png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
+    png.resize(size);
+  }
   png_image_free(&image);
-  return written;
+  return made && writeFileAtomically(file, png);
 }
 
 std::string PngFrames::frameName(int number) {

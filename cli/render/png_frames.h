@@ -24,7 +24,7 @@ class PngFrames : public FrameSink {
   int written_ = 0;
 };
 
-// Writes one picture as an 8-bit RGB PNG file; false when it cannot be written.
+// Writes one picture as an 8-bit RGB PNG file, whole or not at all; false when it cannot be written.
 bool writePng(const PixelSurface& picture, const std::filesystem::path& file);
 
 }  // namespace lumivox

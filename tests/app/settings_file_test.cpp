@@ -51,6 +51,48 @@ TEST(SettingsFile, RecordsAreLittleEndianAndTextsKeepTheRest) {
   EXPECT_EQ(bytes.size(), 80u);
 }
 
+TEST(SettingsFile, ARecordWriteKeepsTheOtherBytesAndFillsAShortFile) {
+  const std::string five("\x05\0\0\0", 4);
+  struct Case {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {std::string(80, 'x') + "tail", std::string(52, 'x') + five + std::string(24, 'x') + "tail"},
+      {"kurz", "kurz" + std::string(48, '\0') + five + std::string(24, '\0')},
+      {"", std::string(52, '\0') + five + std::string(24, '\0')},
+  };
+  for (const auto& c : cases) {
+    TempDir dir("ini");
+    if (!c.before.empty()) writeAll(dir / file_names::settings, c.before);
+    SettingsFile file(dir / file_names::settings);
+    ASSERT_TRUE(file.writeNumber(SettingsFile::firstSliderRecord, 5)) << c.before;
+    EXPECT_EQ(readAll(dir / file_names::settings), c.after) << c.before;
+    EXPECT_EQ(file.takeWriteFailure(), std::nullopt);
+  }
+}
+
+TEST(SettingsFile, AFailingFolderIsReportedOnceUntilAWriteSucceedsAgain) {
+  TempDir dir("ini");
+  SettingsFile file(dir / "fehlt" / file_names::settings);
+  EXPECT_FALSE(file.open());
+  EXPECT_FALSE(file.writeNumber(SettingsFile::slotRecord, 3));
+  const auto first = file.takeWriteFailure();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->text, "Die Datei VA2000.ini kann nicht geschrieben werden !");
+  EXPECT_EQ(first->title, " F e h l e r !");
+  EXPECT_EQ(file.takeWriteFailure(), std::nullopt);
+  EXPECT_FALSE(file.writeText(SettingsFile::portRecord, "2", 2));
+  EXPECT_EQ(file.takeWriteFailure(), std::nullopt) << "told once, not at every write";
+  EXPECT_EQ(file.readNumber(SettingsFile::slotRecord), 0);
+
+  std::filesystem::create_directory(dir / "fehlt");
+  EXPECT_TRUE(file.writeNumber(SettingsFile::slotRecord, 3));
+  EXPECT_EQ(file.takeWriteFailure(), std::nullopt);
+  std::filesystem::remove_all(dir / "fehlt");
+  EXPECT_FALSE(file.writeNumber(SettingsFile::slotRecord, 4));
+  EXPECT_EQ(file.takeWriteFailure(), first) << "failing again after a success is told again";
+}
+
 TEST(SettingsFile, StoredPortCheck) {
   struct Case {
     std::string record;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/write_obstacle.h"
 
 namespace lumivox {
 namespace {
@@ -50,6 +53,47 @@ TEST(StartSequence, ReferenceGraphicsAreLaidOverTheActiveSet) {
   start.begin();
   start.finish();
   EXPECT_EQ(readAll(data / file_names::activeGraphicSet), "REFERENCE the last run, longer");
+}
+
+class StartInAReadOnlyFolder : public ::testing::Test {
+ protected:
+  // Runs `check` with the data folder read-only; true when it held.
+  bool whileReadOnly(const std::function<bool()>& check) {
+    const auto outcome = testing::writeObstructed(testing::WriteObstacle::ReadOnlyFolder, data.path(), check);
+    if (outcome.skipped) skipReason = *outcome.skipped;
+    return outcome.setUp && outcome.folderUnchanged && outcome.failureReported;
+  }
+
+  TempDir data{"data"};
+  std::string skipReason;
+};
+
+TEST_F(StartInAReadOnlyFolder, OneMessageNamesEveryFileThatCouldNotBeMade) {
+  const bool held = whileReadOnly([this] {
+    StartSequence start(data.path(), {});
+    start.begin();
+    start.finish();
+    return start.writeFailure ==
+           Message{"Die Dateien VA2000.ini, VE2004_2.DFN, VA2000.DGR, orig_gs.dgs und VA2000.TSP können nicht "
+                   "geschrieben werden !",
+                   " F e h l e r !", MessageIcon::Critical};
+  });
+  if (!skipReason.empty()) GTEST_SKIP() << skipReason;
+  EXPECT_TRUE(held);
+}
+
+TEST_F(StartInAReadOnlyFolder, AnActiveSetThatAlreadyMatchesIsNotWritten) {
+  writeAll(data / file_names::referenceGraphicSet, "REFERENCE");
+  writeAll(data / file_names::activeGraphicSet, "REFERENCE and more");
+  writeAll(data / file_names::font, "font");
+  writeAll(data / file_names::textMemory, "\r");
+  const bool held = whileReadOnly([this] {
+    std::vector<std::string> notWritten;
+    openDataFiles(data.path(), notWritten);
+    return notWritten.empty();
+  });
+  if (!skipReason.empty()) GTEST_SKIP() << skipReason;
+  EXPECT_TRUE(held);
 }
 
 TEST(StartSequence, DefaultsAndStoredPort) {

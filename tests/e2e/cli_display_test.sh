@@ -34,6 +34,17 @@ rc=$?
 echo "$out" | grep -q '"port": 3' || fail "port in $out"
 echo "$out" | grep -q '"active": 7' || fail "active in $out"
 [ "$(head -c 26 "$data/VA2000.ini" | tail -c 2)" = "3 " ] || fail "record 7 not stored"
+
+# A configuration file that cannot be written (here a folder in its place): the sign is still found and
+# shown, the message says the port was not kept, exit 2.
+mv "$data/VA2000.ini" "$work/VA2000.ini.kept"
+mkdir "$data/VA2000.ini"
+err=$("$cli" --data-dir "$data" search 2>&1 >/dev/null)
+rc=$?
+[ $rc -eq 2 ] || fail "search with an unwritable VA2000.ini exit $rc"
+[ "$err" = "Die Datei VA2000.ini kann nicht geschrieben werden !" ] || fail "unwritable VA2000.ini: $err"
+rmdir "$data/VA2000.ini"
+mv "$work/VA2000.ini.kept" "$data/VA2000.ini"
 "$cli" --data-dir "$data" status --json | grep -q '"columns": 95' || fail "status through the stored port"
 
 # No sign: the emulator took its entry out of the map; exit 1 with the system's message.

@@ -14,6 +14,8 @@
 #include "common/data_file_names.h"
 #include "sim/glyph_file.h"
 #include "sim/sim_canvas.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/write_obstacle.h"
 #include "textmem/text_files.h"
 
 namespace lumivox {
@@ -201,6 +203,28 @@ TEST_F(Render, QuestionsAreAnsweredYesUnlessTheRunShouldStopOnThem) {
   EXPECT_EQ(render(), ExitRunFailed);
   EXPECT_NE(err.str().find("Weiter mit Laufschrift? Nein"), std::string::npos) << err.str();
   EXPECT_TRUE(std::filesystem::exists(options.out)) << "what was played is written";
+}
+
+TEST_F(Render, AnOutputThatCannotBeWrittenLeavesTheOldFileAsItWas) {
+  slots[0] = bytesOf("x");
+  writeTexts();
+  std::filesystem::create_directories(dir / "frames");
+  const struct {
+    std::filesystem::path out, oldFile, obstructed;
+  } cases[] = {{dir / "alt.gif", dir / "alt.gif", dir},
+               {dir / "frames", dir / "frames" / "frame_00001.png", dir / "frames"}};
+  for (const auto& c : cases) {
+    testing::writeAll(c.oldFile, "the old picture");
+    options.out = c.out;
+    const auto outcome = testing::writeObstructed(testing::WriteObstacle::FileSizeLimit, c.obstructed, [&] {
+      return runRender(options, {dataDir, {dir / "program"}}, out, err) == ExitUsage &&
+             err.str().find("kann nicht geschrieben werden") != std::string::npos;
+    });
+    ASSERT_TRUE(outcome.setUp);
+    EXPECT_TRUE(outcome.failureReported) << c.out;
+    EXPECT_TRUE(outcome.folderUnchanged) << c.out;
+    EXPECT_EQ(testing::readAll(c.oldFile), "the old picture") << c.out;
+  }
 }
 
 TEST_F(Render, FileAndRunErrorsHaveTheirOwnExitCodes) {

@@ -98,6 +98,7 @@ class EditorWindowTest : public QObject {
   void textFilesSaveAndOpen();
   void aFileThatIsNoTextMemoryKeepsTheSlots();
   void closingWritesTeRetRtfAndTheSlot();
+  void unwritableSettingsAndRtfAreToldAndNothingElseIsLost();
   void aFullMemoryRefusesTypingButNotDeleting();
   void teRetOfAnyContentOpens();
   void transfersAgainstTheEmulator();
@@ -347,6 +348,25 @@ void EditorWindowTest::closingWritesTeRetRtfAndTheSlot() {
   QCOMPARE(kindsOf(e.text()), QString("ppppc"));
   QCOMPARE(e.rt1()->cursorPosition(), std::size_t(2));
   e.editor->close();
+}
+
+void EditorWindowTest::unwritableSettingsAndRtfAreToldAndNothingElseIsLost() {
+  EditorOnProgram e(NoDevice);
+  // A folder in a file's place refuses every write, also as root.
+  std::filesystem::remove(e.program.dataDir / "VA2000.ini");
+  std::filesystem::create_directory(e.program.dataDir / "VA2000.ini");
+  std::filesystem::create_directory(e.program.dataDir / "RTF.rtf");
+  const std::string settingsMessage = " F e h l e r !|Die Datei VA2000.ini kann nicht geschrieben werden !";
+  e.editor->chooseSlot(3);
+  e.editor->chooseSlot(4);
+  QCOMPARE(e.program.host.messages, std::vector<std::string>{settingsMessage});
+
+  QTest::keyClicks(e.rt1(), "bleibt");
+  e.editor->close();
+  QTRY_VERIFY(e.editor.isNull());
+  const std::string rtfMessage = " F e h l e r !|Die Datei RTF.rtf kann nicht geschrieben werden !";
+  QCOMPARE(e.program.host.messages, (std::vector<std::string>{settingsMessage, rtfMessage}));
+  QCOMPARE(readTeRet(e.program.dataDir)[4], (Bytes{'b', 'l', 'e', 'i', 'b', 't'}));
 }
 
 void EditorWindowTest::mainMenuOpensTheEditor() {
