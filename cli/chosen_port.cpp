@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/settings_file.h"
-#include "cli/port_problem.h"
 #include "common/data_file_names.h"
+#include "link/port_problem.h"
 
 namespace lumivox {
 
