@@ -20,7 +20,7 @@ done
 
 # Tool → Debian package.
 declare -A package_of=([Xvfb]=xvfb [xwd]=x11-apps [xwdtopnm]=netpbm [pnmtopng]=netpbm [pnmcrop]=netpbm
-                       [ppmhist]=netpbm [xdotool]=xdotool)
+                       [ppmhist]=netpbm [pnmcut]=netpbm [xdotool]=xdotool)
 missing=()
 for tool in "${!package_of[@]}"; do
   command -v "$tool" >/dev/null || missing+=("${package_of[$tool]}")
@@ -57,9 +57,12 @@ trap cleanup EXIT
 # Texts with effect codes for the editor and the simulation; every segment fits 80 columns. Slot 0: tempo 3,
 # brightness 5, jump-in "LUMIVOX", pause, shoot-in, pause, unfold, pause, wipe with the time, pause, effect star,
 # pause, vertical roll with graphic character 05.
-printf '\x183\x1a5\x08LUMIVOX\x15\x04Willkommen\x15\x13Angebote\x15\x1cab \x1f12:30\x15\x07Frisch!\x15'`
-      `'\x1bBr\xf6tchen \x0605\r\n\x13Frische Br\xf6tchen \x11ab 6 Uhr \x01ge\xf6ffnet\r\n' >"$data/te.ret"
-for _ in $(seq 49); do printf '\r\n' >>"$data/te.ret"; done
+{
+  printf '\x183\x1a5\x08LUMIVOX\x15\x04Willkommen\x15\x13Angebote\x15\x1cab \x1f12:30\x15\x07Frisch!\x15'
+  printf '\x1bBr\xf6tchen \x0605\r\n'
+  printf '\x13Frische Br\xf6tchen \x11ab 6 Uhr \x01ge\xf6ffnet\r\n'
+  for _ in $(seq 49); do printf '\r\n'; done
+} >"$data/te.ret"
 for name in Werbung Angebote; do printf '\r\x08LUMIVOX\r\r' >"$data/$name.tsp"; done
 
 # The virtual screen: room for the 800 × 600 windows; the timer window fills the screen by design.
@@ -144,6 +147,16 @@ take() {
   echo "docs/screenshots/$name.png"
 }
 
+# Takes the window whose title matches as NAME, closes it with the keys and waits until it has gone.
+shoot() {
+  local name=$1 title=$2 w
+  shift 2
+  w=$(window "$title")
+  take "$name" "$w"
+  keys "$w" "$@"
+  gone "$w"
+}
+
 keys() {
   xdotool windowfocus --sync "$1"
   shift
@@ -162,7 +175,10 @@ catch_search() {
   local w
   for _ in $(seq 2000); do
     w=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | grep -vx "$hm" | head -n 1 || true)
-    if [ -n "$w" ] && grab "$w" >"$work/search.pnm"; then
+    # Drawn once its top is red: before that the picture holds what was there before.
+    if [ -n "$w" ] && grab "$w" >"$work/search.pnm" &&
+       pnmcut -top 0 -height 1 "$work/search.pnm" | ppmhist -noheader | head -n 1 |
+         awk '{ exit !($1 == 255 && $2 < 40 && $3 == 0) }'; then
       pnmtopng -compression 9 "$work/search.pnm" >"$out/start_neu.png"
       echo "docs/screenshots/start_neu.png"
       return 0
@@ -184,10 +200,7 @@ done
 [ $caught = yes ] || echo "the search window was too quick to be taken; docs/screenshots/start_neu.png stays" >&2
 
 menu_entry "$hm" 1
-tsa=$(window '^ $')
-take tsa "$tsa"
-keys "$tsa" Escape
-gone "$tsa"
+shoot tsa '^ $' Escape
 
 menu_entry "$hm" 2
 zeit=$(window '^Datum und Zeit $')
@@ -209,32 +222,20 @@ keys "$laenge" alt+z
 gone "$laenge"
 
 menu_entry "$hm" 5
-com=$(window '^Einstellen der COM-Schnittstelle$')
-take com_setzen "$com"
-keys "$com" Escape
-gone "$com"
+shoot com_setzen '^Einstellen der COM-Schnittstelle$' Escape
 
 menu_entry "$hm" 0
 texte=$(window 'Dateneditor für LUMIVOX')
 take texte "$texte"
 
 keys "$texte" alt+t a
-opendatei=$(window '^ Textdatei laden$')
-take opendatei "$opendatei"
-keys "$opendatei" Escape
-gone "$opendatei"
+shoot opendatei '^ Textdatei laden$' Escape
 
 keys "$texte" alt+t s
-save_as=$(window '^ Speichern unter$')
-take save_as "$save_as"
-keys "$save_as" Escape
-gone "$save_as"
+shoot save_as '^ Speichern unter$' Escape
 
 keys "$texte" alt+k g
-gs=$(window '^in Bearbeitung')
-take gs "$gs"
-keys "$gs" alt+z
-gone "$gs"
+shoot gs '^in Bearbeitung' alt+z
 
 keys "$texte" alt+m
 timers=$(window '^LX - Timerprogrammierung$')

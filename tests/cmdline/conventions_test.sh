@@ -38,7 +38,7 @@ if [ "$name" = lumivox ]; then
   refused "-style fusion --bogus" bogus
   refused "-x" "'x'"
   out=$("$program" -style fusion --version 2>&1); rc=$?
-  [ $rc -eq 0 ] && [ "$out" = "$name $version" ] || fail "-style fusion --version exit $rc: $out"
+  if [ $rc -ne 0 ] || [ "$out" != "$name $version" ]; then fail "-style fusion --version exit $rc: $out"; fi
 fi
 
 # The desktop program creates its window system connection for this one; offscreen stands in for a display.
