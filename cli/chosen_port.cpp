@@ -2,8 +2,8 @@
 
 #include "app/settings_file.h"
 #include "cli/link_failure_report.h"
-#include "cli/port_problem.h"
 #include "common/data_file_names.h"
+#include "link/port_problem.h"
 
 namespace lumivox {
 

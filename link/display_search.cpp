@@ -11,6 +11,14 @@ constexpr int StatusWaitTicks = 40;
 constexpr int StatusAcceptTicks = 80;
 constexpr int SettleTicks = 50;
 
+// Only a device that is there but will not open is worth a word: most port numbers have no device behind them,
+// and a PC's serial device nodes without a chip behind them fail with an input/output error.
+void recordRefusal(SearchOutcome& outcome, int port, const OpenProblem& problem) {
+  if (problem.kind == OpenProblem::Kind::Permission || problem.kind == OpenProblem::Kind::Busy) {
+    outcome.refusedPorts.push_back({port, problem});
+  }
+}
+
 }  // namespace
 
 bool identifiesDisplay(const Bytes& answer, std::int64_t ticksWaited) {
@@ -43,7 +51,10 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
     const bool opened = link.port().open(port, settings);
     link.host().setBusyPointer(true);
     link.setTimer(true);
-    if (!opened) continue;
+    if (!opened) {
+      recordRefusal(outcome, port, link.port().lastOpenProblem());
+      continue;
+    }
 
     const std::optional<StatusReply> status = readStatusReply(link);
     outcome.portAvailable[static_cast<std::size_t>(port)] = 1;
@@ -58,6 +69,7 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
   link.pauseTicks(SettleTicks);
   link.setTimer(false);
   if (!outcome.foundPort) {
+    if (!outcome.refusedPorts.empty()) show(link.host(), refusedPortsMessage(outcome.refusedPorts));
     show(link.host(), link_texts::noDisplayFound);
   }
   link.host().setBusyPointer(false);

@@ -4,19 +4,23 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/bytes.h"
 #include "link/display_link.h"
 #include "link/line_settings.h"
+#include "link/port_problem.h"
 #include "link/wire.h"
 
 namespace lumivox {
 
-// What the display search learned. portAvailable[n] is 1 when COM n could be opened.
+// What the display search learned. portAvailable[n] is 1 when COM n could be opened; refusedPorts are those
+// whose device is there but could not be opened, with the reason.
 struct SearchOutcome {
   std::optional<int> foundPort;
   StatusReply status;
   std::array<std::uint8_t, 257> portAvailable{};
+  std::vector<RefusedPort> refusedPorts;
 };
 
 // True when a status answer identifies a display: ends with "LX", is not just the echo of the query,
@@ -39,7 +43,8 @@ struct DisplaySearchRequest {
 
 // Tries the ports in turn with the status query and stops at the first display, whose port stays open with
 // the search settings; the caller stores the port and reopens it with the full settings. When no display
-// answers it shows the system's message and the port is closed.
+// answers it shows the system's message and the port is closed; a port that was refused for lack of permission
+// or because another program holds it is explained with its remedy in a message before that one.
 SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& request);
 
 }  // namespace lumivox

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/bytes.h"
+#include "link/port_problem.h"
 
 namespace lumivox {
 
@@ -26,6 +27,8 @@ class SerialPort {
   virtual std::size_t bufferedCount() = 0;
   // How late the open device's driver may hand on received bytes, when it tells; nullopt when it does not.
   virtual std::optional<std::int64_t> driverDeliveryDelayMicros() const = 0;
+  // Why the last open failed, for ports that can tell; the others say nothing.
+  virtual OpenProblem lastOpenProblem() const { return {}; }
 };
 
 }  // namespace lumivox

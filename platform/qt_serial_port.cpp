@@ -9,6 +9,7 @@
 
 #include "link/delivery_delay.h"
 #include "link/line_settings.h"
+#include "platform/device_group.h"
 
 namespace lumivox {
 
@@ -20,12 +21,13 @@ constexpr int CloseDrainMillis = 2000;
 // Qt reports a device that another program holds as a permission error too; the file's own access rights
 // tell the two apart.
 OpenProblem problemOf(const QSerialPort& port, const std::string& device) {
-  OpenProblem problem{OpenProblem::Kind::Other, device, port.errorString().toStdString()};
+  OpenProblem problem{OpenProblem::Kind::Other, device, port.errorString().toStdString(), {}};
   if (port.error() == QSerialPort::DeviceNotFoundError) {
     problem.kind = OpenProblem::Kind::NoDevice;
   } else if (port.error() == QSerialPort::PermissionError) {
     problem.kind = ::access(device.c_str(), R_OK | W_OK) != 0 ? OpenProblem::Kind::Permission : OpenProblem::Kind::Busy;
   }
+  if (problem.kind == OpenProblem::Kind::Permission) problem.group = groupOwning(device);
   return problem;
 }
 
@@ -102,7 +104,7 @@ bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
                           port_.setStopBits(settings->stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
                           port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!configured) {
-    openProblem_ = {OpenProblem::Kind::Other, *device, port_.errorString().toStdString()};
+    openProblem_ = {OpenProblem::Kind::Other, *device, port_.errorString().toStdString(), {}};
     port_.close();
     return false;
   }

@@ -6,17 +6,10 @@
 #include <optional>
 
 #include "link/port_map.h"
+#include "link/port_problem.h"
 #include "link/serial_port.h"
 
 namespace lumivox {
-
-// Why the last open failed, so that a message can name the remedy.
-struct OpenProblem {
-  enum class Kind { None, NoDevice, Permission, Busy, Other };
-  Kind kind = Kind::None;
-  std::string device;
-  std::string detail;  // the system's own words, for Other
-};
 
 // The link's port on a real device (or a pseudo-terminal), found through the port map.
 class QtSerialPort : public QObject, public SerialPort {
@@ -37,7 +30,7 @@ class QtSerialPort : public QObject, public SerialPort {
 
   // The device path behind the open port, empty when closed.
   std::string devicePath() const;
-  const OpenProblem& lastOpenProblem() const { return openProblem_; }
+  OpenProblem lastOpenProblem() const override { return openProblem_; }
 
  Q_SIGNALS:
   // Bytes arrived or the line failed: a wait may end.

@@ -3,8 +3,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <array>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "app/data_files.h"
@@ -30,15 +30,42 @@ struct Options {
       "trace",
       "Jedes gesendete und empfangene Byte mit Zeit in DATEI mitschreiben (für eine Anfrage beim Kundendienst).",
       "DATEI"};
+
+  std::array<const QCommandLineOption*, 3> all() const { return {&dataDir, &adapterDelay, &trace}; }
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
   parser.setApplicationDescription("Steuerprogramm für Lumivox-Werbeanzeigen");
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addOption(options.dataDir);
-  parser.addOption(options.adapterDelay);
-  parser.addOption(options.trace);
+  for (const QCommandLineOption* option : options.all()) parser.addOption(*option);
+}
+
+bool takesValue(const QString& name, const Options& options) {
+  for (const QCommandLineOption* option : options.all()) {
+    if (!option->valueName().isEmpty() && option->names().contains(name)) return true;
+  }
+  return false;
+}
+
+// Qt takes its own options (-platform, -style, -geometry, ...) out of the command line only while it connects to
+// the display, and without a display it aborts before that. Our options with their values and every other
+// option written with two dashes or as a single letter can be judged earlier; single-dash words and the words
+// after them are Qt's.
+QStringList judgedWithoutDisplay(const QStringList& arguments, const Options& options) {
+  QStringList judged{arguments.value(0)};
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == "--") break;
+    if (argument.size() == 2 && argument.startsWith('-')) {
+      judged << argument;
+    } else if (argument.startsWith("--")) {
+      judged << argument;
+      const QString name = argument.mid(2).section('=', 0, 0);
+      if (!argument.contains('=') && takesValue(name, options) && i + 1 < arguments.size()) judged << arguments[++i];
+    }
+  }
+  return judged;
 }
 
 // Qt's own texts (file choosers, standard buttons, the help's headings) in German, like the rest of the program.
@@ -46,16 +73,6 @@ void installGermanQtTexts(QTranslator& translator) {
   if (translator.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&translator);
   }
-}
-
-// Help and version need no window, so they must not need a display either.
-bool asksOnlyForText(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
-      if (std::strcmp(argv[i], option) == 0) return true;
-    }
-  }
-  return false;
 }
 
 // False after a usage message: an unknown option, a missing value, or words the program does not take.
@@ -77,32 +94,46 @@ struct CommandLine {
   QCommandLineParser parser;
   const Options options;
 
+  CommandLine() { describe(parser, options); }
+
   // False after a usage message.
-  bool read(QCoreApplication& app) {
+  bool read(const QStringList& arguments) {
     QCoreApplication::setApplicationName("lumivox");
     QCoreApplication::setApplicationVersion(LUMIVOX_VERSION);
     installGermanQtTexts(qtTexts);
-    describe(parser, options);
-    return readCommandLine(parser, app.arguments());
+    return readCommandLine(parser, arguments);
+  }
+
+  // Help, version and a wrong option are answered with text alone, so they must not need a display either.
+  bool needsWindow(const QStringList& arguments) {
+    if (!parser.parse(judgedWithoutDisplay(arguments, options))) return false;
+    return !parser.isSet("help") && !parser.isSet("help-all") && !parser.isSet("version");
   }
 };
+
+QStringList argumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
 
 int answerWithText(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   CommandLine commandLine;
-  if (!commandLine.read(app)) return ExitUsage;
-  commandLine.parser.process(app);  // shows the help or the version and ends the program
+  const QStringList arguments = judgedWithoutDisplay(app.arguments(), commandLine.options);
+  if (!commandLine.read(arguments)) return ExitUsage;
+  commandLine.parser.process(arguments);  // shows the help or the version and ends the program
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (asksOnlyForText(argc, argv)) return answerWithText(argc, argv);
+  if (!CommandLine().needsWindow(argumentsOf(argc, argv))) return answerWithText(argc, argv);
 
   QApplication app(argc, argv);
   CommandLine commandLine;
-  if (!commandLine.read(app)) return ExitUsage;
+  if (!commandLine.read(app.arguments())) return ExitUsage;
   const QCommandLineParser& parser = commandLine.parser;
   const Options& options = commandLine.options;
   bool adapterDelayValid = true;

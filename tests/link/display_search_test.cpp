@@ -130,5 +130,37 @@ TEST(DisplaySearch, NoDisplayShowsTheMessageAndSets95Columns) {
   EXPECT_EQ(f.port.openedPorts.size(), 16u);
 }
 
+TEST(DisplaySearch, ExplainsRefusedDevicesBeforeTheNoDisplayMessage) {
+  SearchFixture f;
+  const OpenProblem permission{OpenProblem::Kind::Permission, "/dev/ttyUSB0", "Permission denied", "dialout"};
+  const OpenProblem busy{OpenProblem::Kind::Busy, "/dev/ttyUSB1", "Permission denied", ""};
+  // Device nodes without a chip behind them and missing devices are no news.
+  f.port.refusals = {{6, permission},
+                     {7, {OpenProblem::Kind::Other, "/dev/ttyS5", "Input/output error", ""}},
+                     {9, busy},
+                     {10, {OpenProblem::Kind::NoDevice, "/dev/ttyUSB5", "", ""}}};
+  const SearchOutcome outcome = runDisplaySearch(f.settings, f.settingsFile, f.link);
+
+  EXPECT_EQ(outcome.refusedPorts, (std::vector<RefusedPort>{{6, permission}, {9, busy}}));
+  for (int p : {6, 9}) EXPECT_EQ(f.settings.portAvailable[static_cast<std::size_t>(p)], 0) << p;
+  ASSERT_EQ(f.host.messages.size(), 2u);
+  EXPECT_EQ(f.host.messages[0].text, refusedPortsMessage(outcome.refusedPorts).text);
+  EXPECT_NE(f.host.messages[0].text.find("sudo adduser $USER dialout"), std::string::npos);
+  EXPECT_EQ(f.host.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(f.host.messages[1].text, "Es wurde keine Anzeige gefunden !\r\nEs wird eingestellt : Lumivox mit 95 Spalten");
+  EXPECT_EQ(f.host.messages[1].title, "Hinweis !!!!");
+}
+
+TEST(DisplaySearch, AFoundDisplayNeedsNoWordOnRefusedPorts) {
+  SearchFixture f;
+  f.port.refusals = {{6, {OpenProblem::Kind::Permission, "/dev/ttyUSB0", "", "dialout"}}};
+  f.port.existingPorts.insert(8);
+  f.displayOn(8, {7, 80, 25, 'L', 'X'});
+  const SearchOutcome outcome = runDisplaySearch(f.settings, f.settingsFile, f.link);
+  EXPECT_EQ(outcome.foundPort, 8);
+  EXPECT_EQ(outcome.refusedPorts.size(), 1u);
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
 }  // namespace
 }  // namespace lumivox

@@ -8,7 +8,12 @@ ScriptedPort::ScriptedPort(VirtualHost& host, std::set<int> ports) : existingPor
 
 bool ScriptedPort::open(int portNumber, const std::string& settingsText) {
   openedPorts.push_back(portNumber);
-  if (!existingPorts.count(portNumber)) return false;
+  lastProblem_ = {};
+  if (!existingPorts.count(portNumber)) {
+    const auto refusal = refusals.find(portNumber);
+    lastProblem_ = refusal != refusals.end() ? refusal->second : OpenProblem{OpenProblem::Kind::NoDevice, "", "", ""};
+    return false;
+  }
   openPort = portNumber;
   openSettings = settingsText;
   pending_.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@ class ScriptedPort : public SerialPort {
   Bytes takeAll() override;
   std::size_t bufferedCount() override;
   std::optional<std::int64_t> driverDeliveryDelayMicros() const override { return deliveryDelayMicros; }
+  OpenProblem lastOpenProblem() const override { return lastProblem_; }
 
   // Makes bytes readable delayMicros from now.
   void answer(const Bytes& bytes, std::int64_t delayMicros = 1000);
@@ -37,6 +39,8 @@ class ScriptedPort : public SerialPort {
   // What the driver tells of its delivery delay; none, so waits keep exactly their ticks.
   std::optional<std::int64_t> deliveryDelayMicros = 0;
   std::set<int> existingPorts;
+  // Why a port outside existingPorts does not open; ports not listed here have no device.
+  std::map<int, OpenProblem> refusals;
   std::optional<int> openPort;
   std::string openSettings;
   std::vector<int> openedPorts;
@@ -50,6 +54,7 @@ class ScriptedPort : public SerialPort {
   void collectDue();
 
   VirtualHost& host_;
+  OpenProblem lastProblem_;
   std::deque<Pending> pending_;
   Bytes received_;
 };

@@ -23,6 +23,7 @@ class MainWindowTest : public QObject {
  private Q_SLOTS:
   void withoutSign();
   void withSign();
+  void signHeldByAnotherProgram();
   void highlighting();
   void rightButtonDoesNothing();
   void portSettingsPreselection();
@@ -61,6 +62,22 @@ void MainWindowTest::withSign() {
   QVERIFY(program.host.messages.empty());
   QVERIFY(program.line->port.isOpen());
   QCOMPARE(program.start.settingsFile.readText(SettingsFile::portRecord, 2), std::string("1 "));
+}
+
+void MainWindowTest::signHeldByAnotherProgram() {
+  testing::EmulatorProcess emulator({"--columns", "80"});
+  PortMap map;
+  map.set(1, emulator.device().toStdString());
+  QtSerialPort otherProgram(map);
+  QVERIFY(otherProgram.open(1, "19200,N,8,2"));
+  testing::Program program(emulator.device());
+  // The reason comes first, then the search's own message as always.
+  QCOMPARE(program.host.messages.size(), std::size_t(2));
+  QCOMPARE(QString::fromStdString(program.host.messages[0]),
+           "Schnittstelle nicht geöffnet|Das Gerät " + emulator.device() +
+               " (COM 1) ist belegt: ein anderes Programm hat die Schnittstelle geöffnet.");
+  QVERIFY(program.host.messages[1].rfind("Hinweis !!!!|Es wurde keine Anzeige gefunden !", 0) == 0);
+  QCOMPARE(program.window->portLabel()->text(), QString("Keine COM-Schnittstelle "));
 }
 
 void MainWindowTest::highlighting() {

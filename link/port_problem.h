@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/message.h"
+
+namespace lumivox {
+
+// Why the last open of a port failed, so that a message can name the remedy.
+struct OpenProblem {
+  enum class Kind { None, NoDevice, Permission, Busy, Other };
+  Kind kind = Kind::None;
+  std::string device;
+  std::string detail;  // the system's own words, for Other
+  std::string group;   // the group that owns the device, for Permission
+
+  friend bool operator==(const OpenProblem&, const OpenProblem&) = default;
+};
+
+// A port that the display search could not open although its device is there.
+struct RefusedPort {
+  int port = 0;
+  OpenProblem problem;
+
+  friend bool operator==(const RefusedPort&, const RefusedPort&) = default;
+};
+
+// Why COM `port` could not be opened and what helps, in the words of the troubleshooting section of the README.
+std::string portProblemText(const OpenProblem& problem, int port);
+
+// Shown before the search's "no display" message: each refused port with its remedy.
+Message refusedPortsMessage(const std::vector<RefusedPort>& refused);
+
+}  // namespace lumivox
