@@ -12,7 +12,8 @@ void ConsoleHost::showMessage(const std::string& text, const std::string&, Messa
 }
 
 bool ConsoleHost::askYesNo(const std::string& text, const std::string&, MessageIcon) {
-  std::cerr << terminalText(text) << (confirmed ? " Ja" : " Nein") << std::endl;
+  // A question the command line answered Yes to is no news for a quiet run.
+  if (!quiet || !confirmed) std::cerr << terminalText(text) << (confirmed ? " Ja" : " Nein") << std::endl;
   return confirmed;
 }
 

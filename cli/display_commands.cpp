@@ -12,6 +12,7 @@
 #include "cli/json_string.h"
 #include "cli/message_print.h"
 #include "cli/status_query.h"
+#include "cli/terminal_text.h"
 #include "common/data_file_names.h"
 #include "link/display_search.h"
 #include "link/link_texts.h"
@@ -64,7 +65,15 @@ int commandSearch(CliContext& context) {
     portNotStored = settingsFile.takeWriteFailure();
   }
   if (portNotStored) printMessage(*portNotStored);
-  if (!outcome.foundPort) return ExitNoDisplay;
+  if (!outcome.foundPort) {
+    // Finding no sign is this command's failure: said even when quiet, and named for scripts.
+    const std::string message = terminalText(link_texts::noDisplayFound.text);
+    if (context.options.quiet) std::cerr << message << std::endl;
+    if (context.options.json) {
+      std::cout << "{\"error\": \"no-display\", \"message\": " << jsonString(message) << "}" << std::endl;
+    }
+    return ExitNoDisplay;
+  }
   printStatus(context, *outcome.foundPort, outcome.status);
   return portNotStored ? ExitUsage : ExitOk;
 }
