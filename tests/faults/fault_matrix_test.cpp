@@ -77,33 +77,52 @@ struct Condition {
   const char* name;
   std::vector<std::string> emulatorArgs;
   double extraSeconds;  // what the condition may add to the waits
-  Expected (*expected)(Kind kind);
+  Expected (*expected)(const Exchange& exchange);
 };
 
-Expected succeeds(Kind) { return {}; }
+Expected succeeds() { return {}; }
 Expected fails(const char* failure) { return {failure}; }
 
 const std::vector<Condition>& conditions() {
   static const std::vector<Condition> all{
       {"silence", {"--fault", "silence,persistent"}, 0,
-       [](Kind k) { return k == Kind::Search ? fails("no-display") : fails("no-answer"); }},
+       [](const Exchange& e) { return e.kind == Kind::Search ? fails("no-display") : fails("no-answer"); }},
       {"wrong_wake", {"--fault", "wrong-wake,persistent"}, 0,
-       [](Kind k) { return k == Kind::Search || k == Kind::Status ? succeeds(k) : fails("wrong-wake-answer"); }},
+       [](const Exchange& e) {
+         return e.kind == Kind::Search || e.kind == Kind::Status ? succeeds() : fails("wrong-wake-answer");
+       }},
       {"corrupt_echo", {"--fault", "corrupt-echo,persistent"}, 0,
-       [](Kind k) { return k == Kind::Write ? fails("wrong-echo") : succeeds(k); }},
+       [](const Exchange& e) { return e.kind == Kind::Write ? fails("wrong-echo") : succeeds(); }},
       {"missing_block_echo", {"--fault", "missing-block-echo,persistent"}, 0,
-       [](Kind k) { return k == Kind::Write ? fails("no-answer") : succeeds(k); }},
+       [](const Exchange& e) { return e.kind == Kind::Write ? fails("no-answer") : succeeds(); }},
       {"short_read", {"--fault", "short-read,persistent"}, 0,
-       [](Kind k) { return k == Kind::Read ? fails("short-read") : succeeds(k); }},
+       [](const Exchange& e) { return e.kind == Kind::Read ? fails("short-read") : succeeds(); }},
       {"wrong_xor", {"--fault", "wrong-xor,persistent"}, 0,
-       [](Kind k) { return k == Kind::Read ? fails("wrong-check-byte") : succeeds(k); }},
-      {"extra_bytes", {"--fault", "extra-bytes,persistent"}, 0, [](Kind) { return Expected{"any", true}; }},
-      {"flood", {"--fault", "flood,persistent"}, 0, [](Kind) { return Expected{"any", true}; }},
-      {"late", {"--fault", "late,persistent"}, 0.6, [](Kind) { return Expected{"any", true}; }},
+       [](const Exchange& e) { return e.kind == Kind::Read ? fails("wrong-check-byte") : succeeds(); }},
+      // Three bytes after every answer come with it: a status answer must end in "LX" (the timer send asks the
+      // status first), an echo must be exact; the wake answer only has to begin with "O", and a read takes its
+      // 7,427 bytes and no more.
+      {"extra_bytes", {"--fault", "extra-bytes,persistent"}, 0,
+       [](const Exchange& e) {
+         if (e.kind == Kind::Search) return fails("no-display");
+         if (e.kind == Kind::Status || std::string(e.name) == "send_timers") return fails("wrong-answer");
+         if (e.kind == Kind::Write || std::string(e.name) == "set_time") return fails("wrong-echo");
+         return succeeds();
+       }},
+      // Whether flood bytes are already there when an answer is taken depends on the moment the program looks.
+      {"flood", {"--fault", "flood,persistent"}, 0, [](const Exchange&) { return Expected{"any", true}; }},
+      // Every answer 200 ms late: within the three wake waits of 100 ticks or more and the clock's echo wait,
+      // beyond every other wait.
+      {"late", {"--fault", "late,persistent"}, 0.6,
+       [](const Exchange& e) {
+         if (e.kind == Kind::Search) return fails("no-display");
+         if (std::string(e.name) == "set_time" || std::string(e.name) == "reset") return succeeds();
+         return fails("no-answer");
+       }},
       {"vanish", {"--fault", "vanish,persistent"}, 0,
-       [](Kind k) { return k == Kind::Search ? fails("no-display") : fails("line-gone"); }},
-      {"adapter_latency", {"--latency-ms", "16"}, 0.6, succeeds},
-      {"stalls", {"--stall-ms", "15,every=1000"}, 0.2, succeeds},
+       [](const Exchange& e) { return e.kind == Kind::Search ? fails("no-display") : fails("line-gone"); }},
+      {"adapter_latency", {"--latency-ms", "16"}, 0.6, [](const Exchange&) { return succeeds(); }},
+      {"stalls", {"--stall-ms", "15,every=1000"}, 0.2, [](const Exchange&) { return succeeds(); }},
   };
   return all;
 }
@@ -244,7 +263,7 @@ TEST_P(FaultMatrix, OneMessageExitOneBoundedAndFilesAsTheyMustBe) {
   EXPECT_LT(run.maxRssKiB, 128 * 1024) << context;
   EXPECT_EQ(differences(inputsBefore, snapshot(in_)), "") << "inputs are never changed";
 
-  const Expected expected = condition.expected(exchange.kind);
+  const Expected expected = condition.expected(exchange);
   const bool succeeded = run.exitCode == 0;
   if (succeeded) {
     ASSERT_TRUE(!expected.failure || expected.orSuccess) << "expected " << *expected.failure << "; " << context;
