@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/exit_codes.h"
+#include "cli/json_string.h"
 
 namespace lumivox {
 
@@ -35,9 +36,15 @@ int verifyWrites(CliContext& context, const std::vector<WrittenBlock>& written, 
     case WriteCheck::Outcome::Same:
       context.host.confirm(verifiedText(writtenByteCount(written)));
       return ExitOk;
-    case WriteCheck::Outcome::Differs:
-      std::cerr << "lumivox-cli: " << differenceText(*check.difference) << std::endl;
+    case WriteCheck::Outcome::Differs: {
+      const std::string message = differenceText(*check.difference);
+      std::cerr << "lumivox-cli: " << message << std::endl;
+      if (context.options.json) {
+        std::cout << "{\"error\": \"verify-differs\", \"address\": " << jsonString(hexText(check.difference->address, 4))
+                  << ", \"message\": " << jsonString(message) << "}" << std::endl;
+      }
       return ExitNoDisplay;
+    }
     case WriteCheck::Outcome::ReadFailed:
       break;
   }

@@ -60,7 +60,7 @@ rc=$?
 
 # A sign that stores one byte changed: exit 1 naming the address, the byte found and the byte sent.
 stop_emulator
-start_emulator --text-busy-ms 300 --fault corrupt-store,index=0xA005,value=0x20
+start_emulator --text-busy-ms 300 --fault corrupt-store,index=0xA005,value=0x20,persistent
 err=$(cli --quiet send-texts "$sent" --verify 2>&1 >"$work/out")
 rc=$?
 [ $rc -eq 1 ] || fail "verify of a corrupting sign exit $rc: $err"
@@ -68,6 +68,10 @@ rc=$?
 # "Heute" begins the text area after its separator; byte 5 is the "e" at its end, stored as "E".
 [ "$err" = "lumivox-cli: Gegenprobe fehlgeschlagen: an Adresse 0xA005 steht 0x45 statt 0x65 (1 Byte weicht ab)" ] ||
   fail "verify message: $err"
+# Scripts get the difference named.
+json=$(cli --quiet --json send-texts "$sent" --verify 2>/dev/null)
+echo "$json" | grep -qF '{"error": "verify-differs", "address": "0xA005", "message": "Gegenprobe fehlgeschlagen: an Adresse 0xA005' ||
+  fail "verify difference as JSON: $json"
 
 # A read-back that fails: exit 1 with the link's error.
 stop_emulator
