@@ -9,6 +9,7 @@
 namespace lumivox {
 namespace {
 
+using testing::echoingDisplay;
 using testing::SignAndDataDir;
 using testing::graphicFileBytes;
 using testing::LinkFixture;
@@ -19,13 +20,6 @@ using testing::TempDir;
 using testing::writeBytes;
 
 constexpr const char* SentText = " Grafik wurde übertragen ";
-
-// A well-behaved display for writes: "O" to the wake byte, echoes of header and go-ahead letters.
-void echoingDisplay(const Bytes& written, ScriptedPort& port) {
-  if (written == Bytes{WakeByte}) port.answer({'O'});
-  else if (written.size() == 14) port.answer(written);
-  else if (written == Bytes{BlockGoAhead}) port.answer({BlockGoAhead});
-}
 
 class GraphicSend : public ::testing::Test {
  protected:

@@ -12,18 +12,12 @@
 namespace lumivox {
 namespace {
 
+using testing::echoingDisplay;
 using testing::LinkFixture;
 using testing::ScriptedPort;
 
 // One byte at 19200 baud with 8 data bits, no parity and 2 stop bits.
 constexpr std::int64_t WakeByteMicros = 573;
-
-// A well-behaved display for writes: "O" to the wake byte, echoes of header and go-ahead letters.
-void echoingDisplay(const Bytes& written, ScriptedPort& port) {
-  if (written == Bytes{WakeByte}) port.answer({'O'});
-  else if (written.size() == 14) port.answer(written);
-  else if (written == Bytes{BlockGoAhead}) port.answer({BlockGoAhead});
-}
 
 Bytes memoryReply(const Bytes& image, std::size_t extra, bool corruptXor = false) {
   Bytes reply = image;

@@ -6,6 +6,13 @@
 
 namespace lumivox::testing {
 
+// A well-behaved display for writes: "O" to the wake byte, echoes of header and go-ahead letters.
+inline void echoingDisplay(const Bytes& written, ScriptedPort& port) {
+  if (written == Bytes{WakeByte}) port.answer({'O'});
+  else if (written.size() == 14) port.answer(written);
+  else if (written == Bytes{BlockGoAhead}) port.answer({BlockGoAhead});
+}
+
 // A link on virtual time whose far end is scripted by the test.
 struct LinkFixture {
   VirtualHost host;

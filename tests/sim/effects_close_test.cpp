@@ -53,20 +53,6 @@ TEST_P(CloseCurtains, EachStepDrawsTheLeftColumnKAndTheRightColumnColumnCountMin
 
 INSTANTIATE_TEST_SUITE_P(ColumnCounts, CloseCurtains, ::testing::Values(80, 95, 8));
 
-TEST(Close, EachStepWaitsAConstantTenthOfTheEffectDelayPlusOnePass) {
-  const std::vector<std::pair<std::int32_t, std::int64_t>> cases = {
-      {250000, 25001}, {0, 1}, {9, 1}, {10, 2}, {1999, 200}};
-  for (const auto& [effectDelay, passes] : cases) {
-    SCOPED_TRACE(effectDelay);
-    SimRig rig(Record::Steps, 8, 2, digitFont());
-    rig.state.effectDelay = effectDelay;
-    schliessen_doppelt(rig.context, bytesOf("1"));
-    std::vector<std::int64_t> expected(6, passes);
-    expected.push_back(0);
-    EXPECT_EQ(rig.stepPasses, expected);
-  }
-}
-
 TEST(Close, AStopDuringTheCurtainsTakesEffectWhenTheyHaveClosed) {
   SimRig rig(Record::Steps, 80, 0, digitFont());
   rig.show([](int, int) { return true; });

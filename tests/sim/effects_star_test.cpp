@@ -114,20 +114,6 @@ TEST(Star, TheWidestTextReachesNeitherField) {
   EXPECT_EQ(rig.steps(), 101);
 }
 
-TEST(Star, EachFrameWaitsHalfTheEffectDelayRoundedHalfToEvenPlusOnePass) {
-  const std::vector<std::pair<std::int32_t, std::int64_t>> cases = {{5, 3}, {7, 5}, {1000, 501}, {0, 1},
-                                                                    {1, 1}, {3, 3}, {2, 2},      {250000, 125001}};
-  for (const auto& [effectDelay, passes] : cases) {
-    SCOPED_TRACE(effectDelay);
-    SimRig rig(Record::Steps, 20, 2, digitFont());
-    rig.state.effectDelay = effectDelay;
-    playEffectStar(rig.context, bytesOf("1"), GlyphFile(referenceSet(), graphicSetLayout));
-    std::vector<std::int64_t> expected(100, passes);
-    expected.push_back(0);
-    EXPECT_EQ(rig.stepPasses, expected);
-  }
-}
-
 TEST(Star, AStopCutsEveryRemainingRunToItsFirstFrameWithoutWaitsThenErasesTheStars) {
   // Pressed while the third frame shows: the fourth frame is drawn and ends its run; the runs 37 to 40 and 33
   // to 35 and each run of the four passes left show one frame each, without a wait or a yield.

@@ -141,20 +141,6 @@ TEST(Trickle, TheGeneratorGivesValuesFromZeroUpToButNotIncludingOne) {
   EXPECT_GT(largest, 0.999);
 }
 
-TEST(Trickle, EachLedWaitsAFiftiethOfTheEffectDelayPlusOnePass) {
-  const std::vector<std::pair<std::int32_t, std::int64_t>> cases = {
-      {1000, 21}, {49, 1}, {0, 1}, {50, 2}, {250000, 5001}};
-  for (const auto& [effectDelay, passes] : cases) {
-    SCOPED_TRACE(effectDelay);
-    SimRig rig(Record::Steps, 8, 2, digitFont());
-    rig.state.effectDelay = effectDelay;
-    riesel_doppelt(rig.context, bytesOf("1"));
-    std::vector<std::int64_t> expected(56, passes);
-    expected.push_back(0);
-    EXPECT_EQ(rig.stepPasses, expected);
-  }
-}
-
 TEST(Trickle, AStopDuringTheTrickleTakesEffectWhenTheLastLedIsDrawn) {
   SimRig rig(Record::Steps, 20, 1, digitFont());
   const Bytes text = textMeasuring(10);

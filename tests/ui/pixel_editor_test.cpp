@@ -148,6 +148,29 @@ struct PixelEditor {
     QTest::keyClicks(dialog.nameField(), name);
     dialog.actionButton()->click();
   }
+
+  // Character 0 with one LED drawn and taken over, so the set has unsaved changes.
+  void takeOverAStroke() const {
+    stroke({0}, Qt::LeftButton);
+    window->takeOverButton()->click();
+  }
+  std::filesystem::path otherDir() const { return program.dataDir / "sets"; }
+  // Draws into character 0, saves the set as "neu" in otherDir() and answers the question whether it becomes
+  // the active set; checks the question and the saved file, which keeps the active file's tail.
+  void saveDrawnCharacterElsewhere(bool makeActive) {
+    std::filesystem::create_directory(otherDir());
+    clickTile(0);
+    stroke({0, 1}, Qt::LeftButton);
+    window->takeOverButton()->click();
+    program.host.answers = {makeActive};
+    saveThroughDialog([&](save_as& dialog) {
+      QVERIFY(dialog.changeDirectory(otherDir()));
+      enterName(dialog, "neu");
+    });
+    QCOMPARE(program.host.messages, std::vector<std::string>{activeQuestion("neu")});
+    const Bytes saved = testing::readBytes(otherDir() / "neu.dgr");
+    QVERIFY(Bytes(saved.begin() + 260, saved.end()) == Bytes(activeBytes.begin() + 260, activeBytes.end()));
+  }
 };
 
 }  // namespace
@@ -163,11 +186,11 @@ class PixelEditorTest : public QObject {
   void aThumbnailClickLoadsFromTheFileNotFromTheThumbnail();
   void theProtectedNameIsRefusedOnlyInItsExactCase();
   void savingOverTheActiveFileAsksNothingAndKeepsIt();
-  void theAnswerDecidesWhichSetIsActive_data();
-  void theAnswerDecidesWhichSetIsActive();
+  void savingElsewhereAndAnsweringYesMakesThatSetActive();
+  void savingElsewhereAndAnsweringNoKeepsTheActiveSet();
   void anUnwritableFileIsReportedAndTheWorkStays();
-  void leavingWithChangesAsks_data();
-  void leavingWithChangesAsks();
+  void leavingWithChangesAndYesOpensTheSaveDialogAndStays();
+  void leavingWithChangesAndNoDiscardsThem();
   void closingRedrawsTheEditorsThumbnailsFromTheActiveFile();
   void undoAndRedoGoStrokeByStroke();
   void theKeyboardPaintsAndChooses();
@@ -346,40 +369,27 @@ void PixelEditorTest::savingOverTheActiveFileAsksNothingAndKeepsIt() {
   QVERIFY(p.cellLit(55));
 }
 
-void PixelEditorTest::theAnswerDecidesWhichSetIsActive_data() {
-  QTest::addColumn<bool>("yes");
-  QTest::newRow("Yes") << true;
-  QTest::newRow("No") << false;
+void PixelEditorTest::savingElsewhereAndAnsweringYesMakesThatSetActive() {
+  PixelEditor p;
+  p.saveDrawnCharacterElsewhere(true);
+  QVERIFY(!QTest::currentTestFailed());
+  const std::filesystem::path otherDir = p.otherDir();
+  const DataFiles& files = p.program.start.files;
+  QCOMPARE(files.graphicFile(), otherDir / "neu.dgr");
+  QCOMPARE(p.editor->fileLabel(1)->text(), QString("neu.dgr"));
+  QCOMPARE(p.window->windowTitle(), "in Bearbeitung : " + QString::fromStdString(otherDir.string()));
+  QCOMPARE(QColor(p.editor->codePanel()->picker()->thumbnail(0).pixel(2, 0)), Yellow);
+  QVERIFY(testing::readBytes(p.file(file_names::activeGraphicSet)) == p.activeBytes);
 }
 
-void PixelEditorTest::theAnswerDecidesWhichSetIsActive() {
-  QFETCH(bool, yes);
+void PixelEditorTest::savingElsewhereAndAnsweringNoKeepsTheActiveSet() {
   PixelEditor p;
-  const std::filesystem::path otherDir = p.program.dataDir / "sets";
-  std::filesystem::create_directory(otherDir);
-  p.clickTile(0);
-  p.stroke({0, 1}, Qt::LeftButton);
-  p.window->takeOverButton()->click();
-  p.program.host.answers = {yes};
-  p.saveThroughDialog([&](save_as& dialog) {
-    QVERIFY(dialog.changeDirectory(otherDir));
-    PixelEditor::enterName(dialog, "neu");
-  });
-  QCOMPARE(p.program.host.messages, std::vector<std::string>{activeQuestion("neu")});
-  const Bytes saved = testing::readBytes(otherDir / "neu.dgr");
-  QVERIFY(Bytes(saved.begin() + 260, saved.end()) == Bytes(p.activeBytes.begin() + 260, p.activeBytes.end()));
+  p.saveDrawnCharacterElsewhere(false);
+  QVERIFY(!QTest::currentTestFailed());
   const DataFiles& files = p.program.start.files;
-  const QImage& editorThumbnail = p.editor->codePanel()->picker()->thumbnail(0);
-  if (yes) {
-    QCOMPARE(files.graphicFile(), otherDir / "neu.dgr");
-    QCOMPARE(p.editor->fileLabel(1)->text(), QString("neu.dgr"));
-    QCOMPARE(p.window->windowTitle(), "in Bearbeitung : " + QString::fromStdString(otherDir.string()));
-    QCOMPARE(QColor(editorThumbnail.pixel(2, 0)), Yellow);
-  } else {
-    QCOMPARE(files.graphicFile(), p.program.dataDir / file_names::activeGraphicSet);
-    QCOMPARE(p.editor->fileLabel(1)->text(), QString("VA2000.DGR"));
-    QCOMPARE(QColor(editorThumbnail.pixel(2, 0)), DarkBlue);
-  }
+  QCOMPARE(files.graphicFile(), p.program.dataDir / file_names::activeGraphicSet);
+  QCOMPARE(p.editor->fileLabel(1)->text(), QString("VA2000.DGR"));
+  QCOMPARE(QColor(p.editor->codePanel()->picker()->thumbnail(0).pixel(2, 0)), DarkBlue);
   QVERIFY(testing::readBytes(p.file(file_names::activeGraphicSet)) == p.activeBytes);
 }
 
@@ -398,30 +408,27 @@ void PixelEditorTest::anUnwritableFileIsReportedAndTheWorkStays() {
   QVERIFY(testing::readBytes(p.activeFile()) == p.activeBytes);
 }
 
-void PixelEditorTest::leavingWithChangesAsks_data() {
-  QTest::addColumn<bool>("yes");
-  QTest::newRow("Yes opens the save dialog and stays") << true;
-  QTest::newRow("No discards") << false;
+void PixelEditorTest::leavingWithChangesAndYesOpensTheSaveDialogAndStays() {
+  PixelEditor p;
+  p.takeOverAStroke();
+  p.program.host.answers = {true};
+  p.saveThroughDialog([](save_as&) {}, p.window->leaveButton());
+  QVERIFY(!p.window.isNull());
+  QVERIFY(p.window->isVisible());
+  QVERIFY(p.window->graphicsModified());
+  QVERIFY(!p.editor->isEnabled());
+  QCOMPARE(p.program.host.messages, std::vector<std::string>{LeaveWarning});
+  QVERIFY(testing::readBytes(p.activeFile()) == p.activeBytes);
 }
 
-void PixelEditorTest::leavingWithChangesAsks() {
-  QFETCH(bool, yes);
+void PixelEditorTest::leavingWithChangesAndNoDiscardsThem() {
   PixelEditor p;
-  p.stroke({0}, Qt::LeftButton);
-  p.window->takeOverButton()->click();
-  p.program.host.answers = {yes};
-  if (yes) {
-    p.saveThroughDialog([](save_as&) {}, p.window->leaveButton());
-    QVERIFY(!p.window.isNull());
-    QVERIFY(p.window->isVisible());
-    QVERIFY(p.window->graphicsModified());
-    QVERIFY(!p.editor->isEnabled());
-  } else {
-    p.leave();
-    QTRY_VERIFY(p.window.isNull());
-    QVERIFY(p.editor->isEnabled());
-    QCOMPARE(QColor(p.editor->codePanel()->picker()->thumbnail(0).pixel(0, 0)), DarkBlue);
-  }
+  p.takeOverAStroke();
+  p.program.host.answers = {false};
+  p.leave();
+  QTRY_VERIFY(p.window.isNull());
+  QVERIFY(p.editor->isEnabled());
+  QCOMPARE(QColor(p.editor->codePanel()->picker()->thumbnail(0).pixel(0, 0)), DarkBlue);
   QCOMPARE(p.program.host.messages, std::vector<std::string>{LeaveWarning});
   QVERIFY(testing::readBytes(p.activeFile()) == p.activeBytes);
 }
