@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "common/data_file_names.h"
+#include "tests/support/emulated_sign.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/scripted_port.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_host.h"
@@ -149,6 +151,28 @@ TEST(ProgramModel, FileChangesNameTheActiveFiles) {
   p.model.useSavedGraphicSet(elsewhere / "eigene");
   EXPECT_EQ(p.model.files().graphicDir, elsewhere);
   EXPECT_EQ(p.model.files().graphicName, "eigene.dgr");
+}
+
+TEST(ProgramModel, FetchesNameWhatWasReadAndNoteTheImage) {
+  RunningProgram p;
+  const DataFiles before = p.model.files();
+  testing::EmulatedSign display;
+  testing::RecordingView view;
+  EditorSession session = openEditorSession(before.appPath, 0);
+
+  display.sign.injectFault(Fault::of(FaultKind::LineVanishes));
+  EXPECT_NE(p.model.fetchTexts(display.link, session, view), TransferOutcome::Done);
+  EXPECT_FALSE(p.model.fetchGraphicSet(display.link, view));
+  EXPECT_FALSE(p.model.imageFetched());
+  EXPECT_EQ(p.model.files().textFile(), before.textFile());
+  EXPECT_EQ(p.model.files().graphicFile(), before.graphicFile());
+
+  testing::EmulatedSign workingDisplay;
+  ASSERT_EQ(p.model.fetchTexts(workingDisplay.link, session, view), TransferOutcome::Done);
+  EXPECT_TRUE(p.model.imageFetched());
+  EXPECT_EQ(p.model.files().textFile(), before.appPath / file_names::fetchedTexts);
+  ASSERT_TRUE(p.model.fetchGraphicSet(workingDisplay.link, view));
+  EXPECT_EQ(p.model.files().graphicFile(), before.appPath / file_names::fetchedGraphicSet);
 }
 
 TEST(ProgramModel, ServiceUnlockLastsUntilTheNextStart) {
