@@ -20,7 +20,7 @@ SearchOutcome ProgramModel::searchDisplay(DisplayLink& link,
                                           const std::function<void(int, const std::string&)>& onPortTried) {
   ProgramSettings& settings = start_.settings;
   const SearchOutcome outcome = runDisplaySearch(settings, start_.settingsFile, link, onPortTried);
-  settings.simColumns = settings.columnCount;
+  simulationFollowsColumnCount();
   return outcome;
 }
 
@@ -31,8 +31,10 @@ void ProgramModel::closePortSettings(const PortChoice& choice, std::optional<int
   if (!acceptedColumnCount) return;
   switchToPort(choice.port, settings, start_.settingsFile, link);
   settings.columnCount = static_cast<std::uint8_t>(*acceptedColumnCount);
-  settings.simColumns = settings.columnCount;
+  simulationFollowsColumnCount();
 }
+
+void ProgramModel::simulationFollowsColumnCount() { start_.settings.simColumns = start_.settings.columnCount; }
 
 void ProgramModel::useTextFile(const std::filesystem::path& file) {
   start_.files.textDir = file.parent_path();

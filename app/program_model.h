@@ -76,6 +76,9 @@ class ProgramModel {
   std::optional<Message> takeSettingsWriteFailure() { return start_.settingsFile.takeWriteFailure(); }
 
  private:
+  // The simulated display takes the display's column count whenever that changes.
+  void simulationFollowsColumnCount();
+
   StartSequence& start_;
   bool imageFetched_ = false;
 };
