@@ -1,5 +1,7 @@
 #include "app/display_search_run.h"
 
+#include "app/port_switch.h"
+
 namespace lumivox {
 
 namespace {
@@ -24,9 +26,7 @@ SearchOutcome runDisplaySearch(ProgramSettings& settings, SettingsFile& settings
   settings.columnCount = static_cast<std::uint8_t>(outcome.status.columns);
   settings.firmwareVersion = static_cast<std::uint8_t>(outcome.status.firmwareVersion);
   settings.displayMissing = false;
-  settings.portText = fixedText(std::to_string(*outcome.foundPort), 2);
-  settingsFile.writeText(SettingsFile::portRecord, settings.portText, 2);
-  link.openDisplayPort(*outcome.foundPort, lumivox::settingsText(settings));
+  switchToPort(*outcome.foundPort, settings, settingsFile, link);
   return outcome;
 }
 

@@ -11,9 +11,10 @@
 namespace lumivox {
 
 // The whole display search: clears the flags, tries the ports, and fills ProgramSettings. A found display's
-// port is stored in record 7 and opened with the full settings; without a display the column count is 95.
+// port is stored in record 7 and opened with the full settings (switchToPort); without a display the column
+// count is 95.
 SearchOutcome runDisplaySearch(ProgramSettings& settings, SettingsFile& settingsFile, DisplayLink& link,
                                const std::function<void(int port, const std::string& line)>& onPortTried = {},
-                               int firstPort = 1, int lastPort = 16);
+                               int firstPort = PortMap::firstPort, int lastPort = PortMap::lastPort);
 
 }  // namespace lumivox

@@ -37,7 +37,7 @@ StatusCorner statusCorner(const ProgramSettings& settings) {
     corner.versionLine = "aktiviert!";
     corner.displayEntriesEnabled = false;
   } else {
-    corner.portLine = "COM-Schnittstelle " + settings.portText;
+    corner.portLine = "COM-Schnittstelle " + portText(settings.port);
     corner.versionLine = "Version :  " + std::to_string(settings.firmwareVersion);
     corner.displayEntriesEnabled = true;
   }

@@ -40,7 +40,7 @@ std::vector<int> baudCaptions() {
 
 PortChoice currentPortChoice(const ProgramSettings& settings) {
   PortChoice choice;
-  choice.port = std::clamp(portNumber(settings), 1, 16);
+  choice.port = std::clamp(settings.port, PortMap::firstPort, PortMap::lastPort);
   choice.baudOption = optionOf(baudCaptions(), numberIn(settings.baudText, 19200), choice.baudOption);
   choice.dataBitOption = optionOf(DataBitCaptions, numberIn(settings.dataBitsText, 8), choice.dataBitOption);
   choice.stopBitOption = std::clamp(numberIn(settings.stopBitsText, 2), 1, 2);
@@ -51,7 +51,7 @@ PortChoice currentPortChoice(const ProgramSettings& settings) {
 
 void storePortChoice(const PortChoice& choice, ProgramSettings& settings) {
   const auto bauds = baudCaptions();
-  settings.portText = fixedText(std::to_string(choice.port), 2);
+  settings.port = choice.port;
   // Kept whole: cut to five characters, 128000 and 256000 would become other rates.
   settings.baudText = std::to_string(bauds.at(static_cast<std::size_t>(choice.baudOption - 1)));
   settings.dataBitsText = std::to_string(DataBitCaptions.at(static_cast<std::size_t>(choice.dataBitOption - 1)));

@@ -1,11 +1,9 @@
 #include "app/program_settings.h"
 
-#include <charconv>
-
 namespace lumivox {
 
 void initDefaults(ProgramSettings& settings) {
-  settings.portText = fixedText("1", 2);
+  settings.port = PortMap::firstPort;
   settings.baudText = fixedText("19200", 5);
   settings.dataBitsText = fixedText("8", 1);
   settings.stopBitsText = fixedText("2", 1);
@@ -41,12 +39,6 @@ LineSettings lineSettingsOf(const ProgramSettings& settings) {
   return parseSettingsText(settingsText(settings)).value_or(LineSettings{});
 }
 
-int portNumber(const ProgramSettings& settings) {
-  const std::string text = trimmed(settings.portText);
-  int port = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return 0;
-  return port;
-}
+std::string portText(int port) { return fixedText(std::to_string(port), 2); }
 
 }  // namespace lumivox

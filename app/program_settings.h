@@ -5,12 +5,13 @@
 #include <string>
 
 #include "link/line_settings.h"
+#include "link/port_map.h"
 
 namespace lumivox {
 
 // Process-wide values, one instance for the whole run. Text fields keep their fixed width, blank-padded.
 struct ProgramSettings {
-  std::string portText = "1 ";
+  int port = PortMap::firstPort;
   std::string baudText = "19200";
   std::string dataBitsText = "8";
   std::string stopBitsText = "2";
@@ -39,7 +40,7 @@ std::string settingsText(const ProgramSettings& settings);
 // The line the settings describe; the defaults where a field cannot be read (the port window offers only fixed
 // captions, so that happens only to a hand-made configuration).
 LineSettings lineSettingsOf(const ProgramSettings& settings);
-// The port number of portText, 0 when it holds no number.
-int portNumber(const ProgramSettings& settings);
+// The port number as the fixed text field shows and stores it: "3 ", "12".
+std::string portText(int port);
 
 }  // namespace lumivox

@@ -93,18 +93,19 @@ bool SettingsFile::writeText(int record, const std::string& text, std::size_t wi
   return writeRecord(record, bytes);
 }
 
-std::string SettingsFile::storedPortText() const {
-  const std::string text = readText(portRecord, 2);
-  return isValidPortText(text) ? text : fixedText("1", 2);
-}
+int SettingsFile::storedPort() const { return portOfText(readText(portRecord, 2)).value_or(PortMap::firstPort); }
+
+bool SettingsFile::writePort(int port) { return writeText(portRecord, portText(port), 2); }
 
 bool SettingsFile::writeMarker() { return writeRecord(markerRecord, {0x73, 0x70, 0x2E, 0x20}); }
 
-bool isValidPortText(const std::string& text) {
-  if (text.size() != 2) return false;
-  const bool oneDigit = text[0] >= '1' && text[0] <= '9' && text[1] == ' ';
-  const bool twoDigits = text[0] == '1' && text[1] >= '0' && text[1] <= '6';
-  return oneDigit || twoDigits;
+std::optional<int> portOfText(const std::string& text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  // One digit padded with a blank, or two digits; no leading zero or blank.
+  if (text.size() != 2 || !digit(text[0]) || text[0] == '0' || !(digit(text[1]) || text[1] == ' ')) return std::nullopt;
+  const int port = text[1] == ' ' ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+  if (port < PortMap::firstPort || port > PortMap::lastPort) return std::nullopt;
+  return port;
 }
 
 }  // namespace lumivox

@@ -39,8 +39,10 @@ class SettingsFile {
   std::string readText(int record, std::size_t width) const;
   bool writeText(int record, const std::string& text, std::size_t width);
 
-  // portText from record 7, or "1" when it is not a port 1..16.
-  std::string storedPortText() const;
+  // The port of record 7, or 1 when the record holds no port 1..16.
+  int storedPort() const;
+  // Record 7 as the port's two-character text.
+  bool writePort(int port);
   // Record 10's mark, written at every start.
   bool writeMarker();
 
@@ -58,7 +60,7 @@ class SettingsFile {
   bool failureReported_ = false;
 };
 
-// True for the two-character port texts of COM 1 to 16 ("1 ", "12").
-bool isValidPortText(const std::string& text);
+// The port of a two-character port text of COM 1 to 16 ("1 ", "12"); nullopt for any other text.
+std::optional<int> portOfText(const std::string& text);
 
 }  // namespace lumivox

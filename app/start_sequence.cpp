@@ -22,7 +22,7 @@ void StartSequence::finish() {
   ledDrawing = LedDrawing{};
   std::vector<std::string> notWritten;
   files = openDataFiles(dataDir_, notWritten);
-  settings.portText = settingsFile.storedPortText();
+  settings.port = settingsFile.storedPort();
   settingsFile.writeMarker();
   if (settingsFile.takeWriteFailure()) notWritten.insert(notWritten.begin(), file_names::settings);
   if (!notWritten.empty()) writeFailure = shared_texts::namedFilesNotWritten(notWritten);

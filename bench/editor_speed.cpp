@@ -74,13 +74,14 @@ int main(int argc, char** argv) {
   start.finish();
   WindowHost host;
   SerialLink line(PortMap{}, host);
-  ProgramContext context{start, host, line.port, line.link};
+  ProgramModel model(start);
+  ProgramContext context{model, host, line.port, line.link};
 
   std::vector<double> opening;
   std::vector<double> typing;
   for (int run = 0; run < std::max(5, runs / 10); ++run) {
     writeTeRet(dataDir, full);
-    start.settingsFile.writeNumber(SettingsFile::slotRecord, 0);
+    model.storeSlot(0);
     QElapsedTimer clock;
     clock.start();
     auto* editor = new texte(context, nullptr);

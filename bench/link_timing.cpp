@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   ConsoleHost host;
   SerialLink line(map, host);
   DisplayLink& link = line.link;
-  link.openDisplayPort(1, "19200,N,8,2");
+  link.openDisplayPort(1, LineSettings{});
 
   const double byteSeconds = 11.0 / 19200;
   // Wake, pause 11, command pause 11, header and echo, then 27 blocks each with go-ahead, echo and 256 bytes;

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
   start.settings.simColumns = 80;
   WindowHost host;
   SerialLink line(PortMap{}, host);
-  ProgramContext context{start, host, line.port, line.link};
+  ProgramModel model(start);
+  ProgramContext context{model, host, line.port, line.link};
   auto* editor = new texte(context, nullptr);
   editor->open();
   PaintCounter paints;

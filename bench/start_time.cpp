@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
   StartSequence start(dataDir, {programDir});
   TimingHost host;
   SerialLink line(PortMap::load(dataDir), host);
-  ProgramContext context{start, host, line.port, line.link};
+  ProgramModel model(start);
+  ProgramContext context{model, host, line.port, line.link};
 
   hm window(context);
   window.start();

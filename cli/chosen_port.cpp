@@ -13,10 +13,9 @@ int openChosenPort(CliContext& context) {
     port = *context.options.port;
   } else if (!context.options.device) {
     SettingsFile settingsFile(context.options.dataDir / file_names::settings);
-    context.settings.portText = settingsFile.storedPortText();
-    port = portNumber(context.settings);
+    port = context.settings.port = settingsFile.storedPort();
   }
-  context.link.openDisplayPort(port, settingsText(context.settings));
+  context.link.openDisplayPort(port, lineSettingsOf(context.settings));
   const std::string problemText = portProblemText(context.port.lastOpenProblem(), port);
   if (!context.port.isOpen() && !problemText.empty()) {
     // The exchange that follows fails at once; its message is why the port did not open.

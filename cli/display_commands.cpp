@@ -55,7 +55,7 @@ int commandSearch(CliContext& context) {
   if (context.options.device) {
     // Only the given device, and the data directory is left alone.
     outcome = searchDisplay(context.link, {lineSettingsOf(context.settings), 1, 1, {}});
-    if (outcome.foundPort) context.link.openDisplayPort(1, settingsText(context.settings));
+    if (outcome.foundPort) context.link.openDisplayPort(1, lineSettingsOf(context.settings));
   } else {
     std::error_code error;
     std::filesystem::create_directories(context.options.dataDir, error);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 // The files of the data directory (the program directory of the system), each named once.
 namespace lumivox::file_names {
 
@@ -15,5 +18,16 @@ inline constexpr const char* memoryImage = "anzeige.dat";
 inline constexpr const char* settings = "VA2000.ini";
 inline constexpr const char* portMap = "ports.map";
 inline constexpr const char* help = "Va2000.html";
+
+// The extensions of the operator's own files: what the file lists show and what a save appends.
+inline constexpr const char* textMemoryExtension = ".tsp";
+inline constexpr const char* graphicSetExtension = ".dgr";
+
+inline std::filesystem::path withExtension(std::filesystem::path pathWithoutExtension, const char* extension) {
+  pathWithoutExtension += extension;
+  return pathWithoutExtension;
+}
+// The pattern of a file list, e.g. "*.tsp".
+inline std::string filePattern(const char* extension) { return std::string("*") + extension; }
 
 }  // namespace lumivox::file_names

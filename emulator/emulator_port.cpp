@@ -8,11 +8,10 @@ namespace lumivox {
 EmulatorPort::EmulatorPort(DisplayEmulator& sign, std::function<std::int64_t()> clockMicros, int portNumber)
     : sign_(sign), clockMicros_(std::move(clockMicros)), portNumber_(portNumber) {}
 
-bool EmulatorPort::open(int portNumber, const std::string& settingsText) {
-  const auto settings = parseSettingsText(settingsText);
-  if (open_ || portNumber != portNumber_ || !settings || sign_.lineVanished()) return false;
+bool EmulatorPort::open(int portNumber, const LineSettings& line) {
+  if (open_ || portNumber != portNumber_ || !isValidLine(line) || sign_.lineVanished()) return false;
   sign_.takeOutput(clockMicros_());
-  settings_ = *settings;
+  settings_ = line;
   received_.clear();
   open_ = true;
   return true;

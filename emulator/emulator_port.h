@@ -22,9 +22,9 @@ class EmulatorPort : public SerialPort {
   // clockMicros is the host's monotonic clock; portNumber is the only COM number that opens.
   EmulatorPort(DisplayEmulator& sign, std::function<std::int64_t()> clockMicros, int portNumber);
 
-  // Fails for another port number, an unreadable settings text, or a vanished line. Bytes the sign sent
+  // Fails for another port number, parameters no line can have, or a vanished line. Bytes the sign sent
   // while the port was closed are not received.
-  bool open(int portNumber, const std::string& settingsText) override;
+  bool open(int portNumber, const LineSettings& line) override;
   void close() override;
   bool isOpen() const override { return open_; }
   // The bytes go on the line now; false (and the port closes) when the line has vanished.

@@ -65,7 +65,7 @@ class Exchanges {
  public:
   explicit Exchanges(fuzz::FuzzInput& input) : input_(input) {
     port_.responder = [this](const Bytes& written, testing::ScriptedPort& port) { respond(input_, written, port); };
-    link_.openDisplayPort(1, "19200,N,8,2");
+    link_.openDisplayPort(1, LineSettings{});
   }
 
   void runOne() {

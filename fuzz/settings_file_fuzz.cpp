@@ -7,6 +7,7 @@
 #include "app/settings_file.h"
 #include "common/data_file_names.h"
 #include "fuzz/fuzz_input.h"
+#include "link/port_map.h"
 #include "common/file_read.h"
 
 using namespace lumivox;
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24));
     for (std::size_t width = 0; width <= 6; ++width) fuzz::require(settings.readText(record, width).size() == std::min<std::size_t>(width, 4));
   }
-  fuzz::require(isValidPortText(settings.storedPortText()));
+  fuzz::require(settings.storedPort() >= PortMap::firstPort && settings.storedPort() <= PortMap::lastPort);
 
   // Records written into the file change only themselves.
   const std::int32_t value = static_cast<std::int32_t>(size * 2654435761u);
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(settings.writeText(SettingsFile::portRecord, "12", 2));
   fuzz::require(!settings.writeNumber(0, value) && !settings.writeNumber(SettingsFile::recordCount + 1, value));
   fuzz::require(settings.readNumber(SettingsFile::firstSliderRecord) == value);
-  fuzz::require(settings.storedPortText() == "12");
+  fuzz::require(settings.storedPort() == 12);
   const Bytes after = readFileUpTo(settings.path(), 1 << 20).bytes;
   fuzz::require(after.size() == file.size());
   for (std::size_t i = 0; i < after.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "graphics/graphic_set_save.h"
 
 #include "common/atomic_file.h"
+#include "common/data_file_names.h"
 #include "common/file_read.h"
 #include "common/shared_texts.h"
 #include "graphics/graphic_set_file.h"
@@ -48,8 +49,7 @@ GraphicSaveOutcome saveGraphicSetAs(Host& host, const std::filesystem::path& pat
     show(host, graphics_texts::fileTooLarge(activeFile.filename().string()));
     return GraphicSaveOutcome::NotWritten;
   }
-  std::filesystem::path target = pathWithoutExtension;
-  target += ".dgr";
+  const std::filesystem::path target = file_names::withExtension(pathWithoutExtension, file_names::graphicSetExtension);
   Bytes file = std::move(active.bytes);
   placeGraphicSet(file, withFullWidths(workingCopy));
   if (!writeFileAtomically(target, file)) {

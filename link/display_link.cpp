@@ -41,11 +41,11 @@ class WaitingMark {
 
 DisplayLink::DisplayLink(SerialPort& port, Host& host) : port_(port), host_(host) {}
 
-void DisplayLink::openDisplayPort(int portNumber, const std::string& settingsText) {
+void DisplayLink::openDisplayPort(int portNumber, const LineSettings& line) {
   if (waiting_) return;
   port_.close();
-  if (const auto line = parseSettingsText(settingsText)) characterMicros_ = characterMicros(*line);
-  port_.open(portNumber, settingsText);
+  if (isValidLine(line)) characterMicros_ = characterMicros(line);
+  port_.open(portNumber, line);
 }
 
 void DisplayLink::setTimer(bool on) {

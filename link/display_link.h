@@ -37,8 +37,8 @@ class DisplayLink {
 
   DisplayLink(SerialPort& port, Host& host);
 
-  // Closes the port and opens COM portNumber with the settings text; errors leave it closed.
-  void openDisplayPort(int portNumber, const std::string& settingsText);
+  // Closes the port and opens COM portNumber with the line's parameters; errors leave it closed.
+  void openDisplayPort(int portNumber, const LineSettings& line);
   // Switches the timer on, counts from 0 and lets events run until tickCount > n. The timer stays on.
   void pauseTicks(int n);
   // The operator's delivery delay for the line, overriding what the driver tells; nullopt to follow the driver.

@@ -41,14 +41,13 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
   SearchOutcome outcome;
   LineSettings searchSettings = request.settings;
   searchSettings.parity = 'N';
-  const std::string settings = settingsText(searchSettings);
 
   for (int port = request.firstPort; port <= request.lastPort; ++port) {
     if (request.onPortTried) {
       request.onPortTried(port, std::string(link_texts::searchingPrefix) + " " + std::to_string(port) + "  ");
     }
     link.port().close();
-    const bool opened = link.port().open(port, settings);
+    const bool opened = link.port().open(port, searchSettings);
     link.host().setBusyPointer(true);
     link.setTimer(true);
     if (!opened) {

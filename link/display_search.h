@@ -9,6 +9,7 @@
 #include "common/bytes.h"
 #include "link/display_link.h"
 #include "link/line_settings.h"
+#include "link/port_map.h"
 #include "link/port_problem.h"
 #include "link/wire.h"
 
@@ -35,8 +36,8 @@ std::optional<StatusReply> readStatusReply(DisplayLink& link);
 struct DisplaySearchRequest {
   // The serial parameters of the search; the search itself always uses no parity.
   LineSettings settings;
-  int firstPort = 1;
-  int lastPort = 16;
+  int firstPort = PortMap::firstPort;
+  int lastPort = PortMap::lastPort;
   // Shown before each port is tried, e.g. to write "suche Lumivox an Com 3  ".
   std::function<void(int port, const std::string& line)> onPortTried;
 };

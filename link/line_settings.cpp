@@ -28,12 +28,16 @@ std::optional<LineSettings> parseSettingsText(const std::string& text) {
   auto baud = parseNumber(fields[0]);
   auto dataBits = parseNumber(fields[2]);
   auto stopBits = parseNumber(fields[3]);
-  char parity = fields[1][0];
-  if (!baud || *baud <= 0 || !dataBits || *dataBits < 4 || *dataBits > 8 || !stopBits ||
-      (*stopBits != 1 && *stopBits != 2) || (parity != 'N' && parity != 'E' && parity != 'O')) {
-    return std::nullopt;
-  }
-  return LineSettings{*baud, parity, *dataBits, *stopBits};
+  if (!baud || !dataBits || !stopBits) return std::nullopt;
+  const LineSettings settings{*baud, fields[1][0], *dataBits, *stopBits};
+  if (!isValidLine(settings)) return std::nullopt;
+  return settings;
+}
+
+bool isValidLine(const LineSettings& settings) {
+  return settings.baud > 0 && settings.dataBits >= 4 && settings.dataBits <= 8 &&
+         (settings.stopBits == 1 || settings.stopBits == 2) &&
+         (settings.parity == 'N' || settings.parity == 'E' || settings.parity == 'O');
 }
 
 std::string settingsText(const LineSettings& settings) {

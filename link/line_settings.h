@@ -15,6 +15,10 @@ struct LineSettings {
   bool operator==(const LineSettings&) const = default;
 };
 
+// True when a line can have these parameters: a positive baud rate, parity 'N', 'E' or 'O', 4 to 8 data bits,
+// 1 or 2 stop bits.
+bool isValidLine(const LineSettings& settings);
+
 // Parses "baud,parity,data,stop"; nullopt when any field is missing or not understood.
 std::optional<LineSettings> parseSettingsText(const std::string& text);
 

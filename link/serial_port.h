@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/bytes.h"
+#include "link/line_settings.h"
 #include "link/port_problem.h"
 
 namespace lumivox {
@@ -15,8 +16,8 @@ class SerialPort {
  public:
   virtual ~SerialPort() = default;
 
-  // Opens COM portNumber (1..16) with a settings text such as "19200,N,8,2"; false when it cannot be opened.
-  virtual bool open(int portNumber, const std::string& settingsText) = 0;
+  // Opens COM portNumber (1..16) with the line's parameters; false when it cannot be opened.
+  virtual bool open(int portNumber, const LineSettings& line) = 0;
   virtual void close() = 0;
   virtual bool isOpen() const = 0;
   // Queues bytes for sending; false when the port is closed or gone.

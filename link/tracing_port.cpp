@@ -8,9 +8,9 @@ void TracingPort::follow(DisplayLink& link) {
   link.onExchangeBegins = [this] { trace_.exchangeBegins(); };
 }
 
-bool TracingPort::open(int portNumber, const std::string& settingsText) {
-  const bool opened = port_.open(portNumber, settingsText);
-  trace_.portOpened(host_.monotonicMicros(), portNumber, settingsText, opened);
+bool TracingPort::open(int portNumber, const LineSettings& line) {
+  const bool opened = port_.open(portNumber, line);
+  trace_.portOpened(host_.monotonicMicros(), portNumber, settingsText(line), opened);
   return opened;
 }
 

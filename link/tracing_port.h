@@ -16,7 +16,7 @@ class TracingPort : public SerialPort {
   // Starts a paragraph of the trace at each exchange of the link.
   void follow(DisplayLink& link);
 
-  bool open(int portNumber, const std::string& settingsText) override;
+  bool open(int portNumber, const LineSettings& line) override;
   void close() override { port_.close(); }
   bool isOpen() const override { return port_.isOpen(); }
   bool write(const Bytes& bytes) override;

@@ -87,21 +87,20 @@ QtSerialPort::QtSerialPort(PortMap portMap, QObject* parent) : QObject(parent), 
   });
 }
 
-bool QtSerialPort::open(int portNumber, const std::string& settingsText) {
+bool QtSerialPort::open(int portNumber, const LineSettings& line) {
   close();
   openProblem_ = {};
   const auto device = portMap_.device(portNumber);
-  const auto settings = parseSettingsText(settingsText);
-  const auto dataBits = settings ? dataBitsOf(settings->dataBits) : std::nullopt;
-  if (!device || !settings || !dataBits) return false;
+  const auto dataBits = dataBitsOf(line.dataBits);
+  if (!device || !isValidLine(line) || !dataBits) return false;
   port_.setPortName(QString::fromStdString(*device));
   if (!port_.open(QIODevice::ReadWrite)) {
     openProblem_ = problemOf(port_, *device);
     return false;
   }
-  const bool configured = port_.setBaudRate(settings->baud) && port_.setParity(parityOf(settings->parity)) &&
+  const bool configured = port_.setBaudRate(line.baud) && port_.setParity(parityOf(line.parity)) &&
                           port_.setDataBits(*dataBits) &&
-                          port_.setStopBits(settings->stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+                          port_.setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
                           port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!configured) {
     openProblem_ = {OpenProblem::Kind::Other, *device, port_.errorString().toStdString(), {}};

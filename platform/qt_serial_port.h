@@ -20,7 +20,7 @@ class QtSerialPort : public QObject, public SerialPort {
 
   explicit QtSerialPort(PortMap portMap, QObject* parent = nullptr);
 
-  bool open(int portNumber, const std::string& settingsText) override;
+  bool open(int portNumber, const LineSettings& line) override;
   void close() override;
   bool isOpen() const override;
   bool write(const Bytes& bytes) override;

@@ -43,8 +43,8 @@ std::optional<Message> textspeicher_retten(EditorSession& session,
 
 std::int64_t lengthFigure(const EditorSession& session) { return static_cast<std::int64_t>(session.rt1.size()); }
 
-std::int64_t freeFigure(const EditorSession& session) {
-  return textCapacity - session.memory.alle_ts(session.currentSlot, session.rt1.size());
+std::int64_t freeFigure(const EditorSession& session, std::size_t editorLength) {
+  return textCapacity - session.memory.alle_ts(session.currentSlot, editorLength);
 }
 
 }  // namespace lumivox

@@ -43,7 +43,8 @@ std::optional<Message> textspeicher_retten(EditorSession& session,
 
 // "aktuelle Textlänge :": the characters in the editor.
 std::int64_t lengthFigure(const EditorSession& session);
-// "Freier Textspeicherplatz :": capacity minus `alle_ts` of the current slot; negative when over-full.
-std::int64_t freeFigure(const EditorSession& session);
+// "Freier Textspeicherplatz :": capacity minus `alle_ts` of the current slot with the editor's length (the
+// window's live text may be ahead of `rt1`); negative when over-full.
+std::int64_t freeFigure(const EditorSession& session, std::size_t editorLength);
 
 }  // namespace lumivox

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "link/port_map.h"
+
 namespace lumivox {
 
 namespace {
@@ -30,7 +32,7 @@ COM_setzen::COM_setzen(const ProgramSettings& settings, QWidget* parent)
   setWindowTitle("Einstellen der COM-Schnittstelle");
 
   QStringList ports;
-  for (int p = 1; p <= 16; ++p) ports << QString::number(p);
+  for (int p = PortMap::firstPort; p <= PortMap::lastPort; ++p) ports << QString::number(p);
   auto* portPanel = panel("COM-Nr.", port_, ports, 4);
   auto* baudPanel = panel("Baudrate", baud_, numbers(baudCaptions()), 3);
   auto* dataPanel = panel("Datenbits", dataBits_, numbers(DataBitCaptions), 5);
@@ -39,7 +41,9 @@ COM_setzen::COM_setzen(const ProgramSettings& settings, QWidget* parent)
   for (const auto& p : ParityCaptions) parities << QString::fromStdString(p);
   auto* parityPanel = panel("Parität", parity_, parities, 3);
 
-  for (int p = 1; p <= 16; ++p) port_->button(p)->setEnabled(settings.portAvailable[static_cast<std::size_t>(p)] == 1);
+  for (int p = PortMap::firstPort; p <= PortMap::lastPort; ++p) {
+    port_->button(p)->setEnabled(settings.portAvailable[static_cast<std::size_t>(p)] == 1);
+  }
 
   columnPanel_ = new QGroupBox("Spaltenanzahl der Anzeige", this);
   columnList_ = new QComboBox(columnPanel_);

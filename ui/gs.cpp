@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "common/data_file_names.h"
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphic_set_save.h"
 #include "graphics/pixel_editor_texts.h"
@@ -131,11 +132,11 @@ void Gs::open() {
 }
 
 void Gs::showCaption() {
-  setWindowTitle("in Bearbeitung : " + QString::fromStdString(context_.start.files.graphicDir.string()));
+  setWindowTitle("in Bearbeitung : " + QString::fromStdString(context_.model.files().graphicDir.string()));
 }
 
 GraphicSet Gs::activeSet() const {
-  return readGraphicSetFile(context_.start.files.graphicFile()).value_or(GraphicSet{});
+  return readGraphicSetFile(context_.model.files().graphicFile()).value_or(GraphicSet{});
 }
 
 void Gs::loadCharacter(int n) {
@@ -153,19 +154,18 @@ void Gs::takeOver() {
 }
 
 void Gs::chooseFileToSave() {
-  save_as dialog(this, context_.host, "*.dgr", context_.start.files.graphicDir,
+  const QString pattern = QString::fromStdString(file_names::filePattern(file_names::graphicSetExtension));
+  save_as dialog(this, context_.host, pattern, context_.model.files().graphicDir,
                  [this](const std::filesystem::path& path) { return saveAs(path); });
   dialog.exec();
 }
 
 bool Gs::saveAs(const std::filesystem::path& pathWithoutExtension) {
-  DataFiles& files = context_.start.files;
   const GraphicSaveOutcome outcome =
-      saveGraphicSetAs(context_.host, pathWithoutExtension, workingCopy_, files.graphicFile());
+      saveGraphicSetAs(context_.host, pathWithoutExtension, workingCopy_, context_.model.files().graphicFile());
   if (outcome == GraphicSaveOutcome::Refused || outcome == GraphicSaveOutcome::NotWritten) return false;
   if (outcome == GraphicSaveOutcome::SavedAsActive) {
-    files.graphicDir = pathWithoutExtension.parent_path();
-    files.graphicName = pathWithoutExtension.filename().string() + ".dgr";
+    context_.model.useSavedGraphicSet(pathWithoutExtension);
     showCaption();
     Q_EMIT activeSetChanged();
   }

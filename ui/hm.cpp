@@ -130,30 +130,29 @@ void hm::start() {
   gradientTop_ = {0, 0, 192};
   repaint();
 
-  context_.start.begin();
+  context_.model.beginStart();
   STartNeu search(context_, this);
   search.runSearch();
 
   title_->setPointSize(72);
   title_->move(width() - title_->width() - 20, 10);
   c1_->move(width() - c1_->width() - 7, 7);
-  context_.start.finish();
+  context_.model.finishStart();
   refreshStatus();
   setEnabled(true);
   activateWindow();
-  if (context_.start.writeFailure) lumivox::show(context_.host, *context_.start.writeFailure);
+  if (const auto& failure = context_.model.startWriteFailure()) lumivox::show(context_.host, *failure);
 }
 
 void hm::refreshStatus() {
   gradientTop_ = {0, 0, 128};
-  const StatusCorner corner = statusCorner(context_.settings());
+  const StatusCorner corner = statusCorner(context_.model.settings());
   la3_[0]->setText(QString::fromStdString(corner.portLine));
   la3_[1]->setText(QString::fromStdString(corner.versionLine));
   Label1_->setText(QString::fromStdString(corner.columnsLine));
   labels_[6]->setEnabled(corner.displayEntriesEnabled);
   labels_[12]->setEnabled(corner.displayEntriesEnabled);
-  context_.settings().simColumns = context_.settings().columnCount;
-  Label3_->setText(QString::number(context_.settings().simColumns));
+  Label3_->setText(QString::number(context_.model.settings().simColumns));
   update();
 }
 
@@ -240,19 +239,14 @@ void hm::runMenuAction(int labelIndex) {
 
 void hm::openPortSettings() {
   setEnabled(false);
-  COM_setzen window(context_.settings(), this);
+  COM_setzen window(context_.model.settings(), this);
   connect(&window, &COM_setzen::columnCountRefused, this, [this] {
     lumivox::show(context_.host, ColumnCountRefused);
   });
   const bool ok = window.exec() == QDialog::Accepted;
-  ProgramSettings& settings = context_.settings();
-  storePortChoice(window.choice(), settings);
-  if (ok) {
-    context_.link.openDisplayPort(portNumber(settings), settingsText(settings));
-    SettingsFile& settingsFile = context_.start.settingsFile;
-    settingsFile.writeText(SettingsFile::portRecord, settings.portText, 2);
-    if (const auto failure = settingsFile.takeWriteFailure()) lumivox::show(context_.host, *failure);
-    settings.columnCount = static_cast<std::uint8_t>(*window.columnCount());
+  context_.model.closePortSettings(window.choice(), ok ? window.columnCount() : std::nullopt, context_.link);
+  if (const auto failure = ok ? context_.model.takeSettingsWriteFailure() : std::nullopt) {
+    lumivox::show(context_.host, *failure);
   }
   setEnabled(true);
   refreshStatus();
@@ -296,6 +290,6 @@ void hm::openSearch() {
   refreshStatus();
 }
 
-void hm::openHelp() { openHelpPage(context_.start.files, context_.host, MainMenuHelpContext); }
+void hm::openHelp() { openHelpPage(context_.model.files(), context_.host, MainMenuHelpContext); }
 
 }  // namespace lumivox

@@ -48,7 +48,7 @@ Laenge::Laenge(ProgramContext& context, QWidget* parent)
   layout->addStretch();
   connect(Command1_, &QPushButton::clicked, this, &Laenge::sendColumnCountToDisplay);
   connect(Command2_, &QPushButton::clicked, this, &QWidget::close);
-  showUnlocked(context_.settings().serviceUnlocked);
+  showUnlocked(context_.model.settings().serviceUnlocked);
 }
 
 void Laenge::showUnlocked(bool unlocked) {
@@ -84,7 +84,7 @@ bool Laenge::eventFilter(QObject* watched, QEvent* event) {
 
 void Laenge::codeEntered() {
   if (isServiceCodeWord(codeBuffer_)) {
-    context_.settings().serviceUnlocked = true;
+    context_.model.unlockService();
     showUnlocked(true);
     return;
   }
@@ -100,7 +100,7 @@ void Laenge::sendColumnCountToDisplay() {
     return;
   }
   ExchangeLock lock(this);
-  sendColumnCount(context_.link, static_cast<std::uint8_t>(*columns), context_.start.files.imageFile());
+  sendColumnCount(context_.link, static_cast<std::uint8_t>(*columns), context_.model.files().imageFile());
 }
 
 }  // namespace lumivox

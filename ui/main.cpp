@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
   SerialLink line(PortMap::load(dataDir), host,
                   parser.isSet(options.adapterDelay) ? std::optional<int>(adapterDelayMillis) : std::nullopt,
                   trace ? &trace->trace : nullptr);
-  ProgramContext context{start, host, line.port, line.link};
+  ProgramModel model(start);
+  ProgramContext context{model, host, line.port, line.link};
 
   hm window(context);
   window.start();

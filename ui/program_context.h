@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/start_sequence.h"
+#include "app/program_model.h"
 #include "link/display_link.h"
 #include "platform/qt_serial_port.h"
 #include "ui/window_host.h"
@@ -9,12 +9,10 @@ namespace lumivox {
 
 // What the windows of the program share for the whole run.
 struct ProgramContext {
-  StartSequence& start;
+  ProgramModel& model;
   WindowHost& host;
   QtSerialPort& port;
   DisplayLink& link;
-
-  ProgramSettings& settings() { return start.settings; }
 };
 
 }  // namespace lumivox

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/display_search_run.h"
 #include "ui/gradient_painter.h"
 
 namespace lumivox {
@@ -24,7 +23,7 @@ void STartNeu::runSearch() {
     move(screen->availableGeometry().center() - rect().center());
   }
   show();
-  runDisplaySearch(context_.settings(), context_.start.settingsFile, context_.link, [this](int, const std::string& line) {
+  context_.model.searchDisplay(context_.link, [this](int, const std::string& line) {
     line_ = QString::fromStdString(line);
     repaint();
   });

@@ -7,13 +7,12 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "app/graphic_set_fetch.h"
+#include "app/editor_close.h"
 #include "graphics/graphic_send.h"
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphic_thumbnail.h"
 #include "common/data_file_names.h"
 #include "common/shared_texts.h"
-#include "textmem/rtf_document.h"
 #include "textmem/text_files.h"
 #include "textmem/text_transfer.h"
 #include "ui/exchange_lock.h"
@@ -28,9 +27,6 @@ namespace {
 
 const char* const WindowCaption = " Dateneditor für LUMIVOX               Version 2.5";
 constexpr const char* UnnamedTexts = "unbenannt";
-constexpr const char* TeRetNotWrittenQuestion =
-    "Die Texte konnten nicht in te.ret gesichert werden. Editor trotzdem schließen ? Texte, die nicht mit "
-    "\"Speichern unter\" gesichert wurden, gehen dabei verloren.";
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString qt(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
@@ -67,8 +63,7 @@ texte::texte(ProgramContext& context, QWidget* opener)
   editorFont.setPointSize(12);
   rt1_->setFont(editorFont);
   rt1_->typingContext = [this] {
-    return TypingContext{textCapacity - session_.memory.alle_ts(session_.currentSlot, rt1_->length()),
-                         context_.settings().firmwareVersion};
+    return TypingContext{lumivox::freeFigure(session_, rt1_->length()), context_.model.settings().firmwareVersion};
   };
   rt1_->showMessage = [this](const Message& message) { showMessage(message); };
   connect(rt1_, &QTextEdit::textChanged, this, &texte::updateFigures);
@@ -141,7 +136,7 @@ void texte::buildMenus() {
   connect(menus_.timers, &QAction::triggered, this, &texte::openTimerWindow);
   menus_.help = bar->addAction("Hil&fe");
   connect(menus_.help, &QAction::triggered, this,
-          [this] { openHelpPage(context_.start.files, context_.host, MainMenuHelpContext); });
+          [this] { openHelpPage(context_.model.files(), context_.host, MainMenuHelpContext); });
 }
 
 QWidget* texte::buildHeader() {
@@ -196,22 +191,21 @@ void texte::open() {
                          menus_.textSwitch}) {
     entry->setEnabled(portReadable);
   }
-  context_.link.imageFetched = false;
+  context_.model.forgetFetchedImage(context_.link);
   if (opener_) {
     setGeometry(opener_->geometry());
     setFixedSize(opener_->size());
     opener_->setEnabled(false);
   }
-  const DataFiles& files = context_.start.files;
+  const DataFiles& files = context_.model.files();
   Label3_[2]->setText(UnnamedTexts);
   Label3_[1]->setText(QString::fromStdString(files.graphicName));
   Label3_[0]->setText(QString::fromStdString(files.fontName));
   show();
   openSimulation();
 
-  SettingsFile& settingsFile = context_.start.settingsFile;
-  session_ = openEditorSession(files.appPath, settingsFile.readNumber(SettingsFile::slotRecord));
-  session_.cursor = static_cast<std::size_t>(std::max(settingsFile.readNumber(SettingsFile::editorCursorRecord), 0));
+  session_ = openEditorSession(files.appPath, context_.model.storedSlot());
+  session_.cursor = context_.model.storedCursor();
   showSession();
   rt1_->setFocus();
   drawGraphicThumbnails();
@@ -226,16 +220,10 @@ void texte::closeEvent(QCloseEvent* event) {
     return;
   }
   takeEditor();
-  const DataFiles& files = context_.start.files;
-  if (const auto message = writeRtfCopy(files.appPath, session_.rt1)) showMessage(*message);
-  if (const auto message = textspeicher_retten(session_, files.appPath)) {
-    if (!context_.host.askYesNo(TeRetNotWrittenQuestion, message->title, MessageIcon::Warning)) {
-      event->ignore();
-      return;
-    }
+  if (!leaveEditor(context_.host, context_.model, session_, [this](const Message& message) { showMessage(message); })) {
+    event->ignore();
+    return;
   }
-  context_.start.settingsFile.writeNumber(SettingsFile::editorCursorRecord,
-                                          static_cast<std::int32_t>(session_.cursor));
   closeSimulation();
   reportSettingsWrite();
   if (opener_) opener_->setEnabled(true);
@@ -244,7 +232,7 @@ void texte::closeEvent(QCloseEvent* event) {
 
 void texte::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    openHelpPage(context_.start.files, context_.host, helpContextHere());
+    openHelpPage(context_.model.files(), context_.host, helpContextHere());
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -275,20 +263,20 @@ void texte::showSession() {
 void texte::updateFigures() {
   const std::size_t length = rt1_->length();
   Label7_->setText(QString::number(length));
-  Label6_->setText(QString::number(textCapacity - session_.memory.alle_ts(session_.currentSlot, length)));
+  Label6_->setText(QString::number(lumivox::freeFigure(session_, length)));
 }
 
 void texte::chooseSlot(int slot) {
   takeEditor();
   if (!switchSlot(session_, slot)) return;
-  context_.start.settingsFile.writeNumber(SettingsFile::slotRecord, slot);
+  context_.model.storeSlot(slot);
   reportSettingsWrite();
   showSession();
   rt1_->setFocus();
 }
 
 void texte::insertCode(const CodeChoice& choice) {
-  const std::int64_t freeBytes = textCapacity - session_.memory.alle_ts(session_.currentSlot, rt1_->length());
+  const std::int64_t freeBytes = lumivox::freeFigure(session_, rt1_->length());
   const CodeGroup group = codeGroup(choice, {session_.currentSlot, context_.host.wallClock(), freeBytes});
   if (group.refusal) {
     showMessage(*group.refusal);
@@ -300,13 +288,13 @@ void texte::insertCode(const CodeChoice& choice) {
 }
 
 void texte::reportSettingsWrite() {
-  if (const auto failure = context_.start.settingsFile.takeWriteFailure()) showMessage(*failure);
+  if (const auto failure = context_.model.takeSettingsWriteFailure()) showMessage(*failure);
 }
 
 void texte::showMessage(const Message& message) {
   if (message.helpButton) {
     context_.host.showMessageWithHelp(message.text, message.title, message.icon,
-                                      [this] { openHelpPage(context_.start.files, context_.host, CodePanelHelpContext); });
+                                      [this] { openHelpPage(context_.model.files(), context_.host, CodePanelHelpContext); });
   } else {
     lumivox::show(context_.host, message);
   }
@@ -317,7 +305,7 @@ void texte::sendTextMemory() {
   takeEditor();
   {
     ExchangeLock lock(this);
-    sendTexts(context_.link, session_, context_.start.files.appPath, *SSPanel1_->progress());
+    sendTexts(context_.link, session_, context_.model.files().appPath, *SSPanel1_->progress());
   }
   // The conversion may have demoted characters that cannot be codes; the editor shows what the slot holds.
   if (session_.rt1 != rt1_->editorText()) showSession();
@@ -329,12 +317,9 @@ void texte::fetchTextMemory() {
   TransferOutcome outcome;
   {
     ExchangeLock lock(this);
-    outcome = fetchTexts(context_.link, session_, context_.start.files.appPath, *SSPanel1_->progress());
+    outcome = context_.model.fetchTexts(context_.link, session_, *SSPanel1_->progress());
   }
   if (outcome != TransferOutcome::Done) return;
-  DataFiles& files = context_.start.files;
-  files.textDir = files.appPath;
-  files.textName = file_names::fetchedTexts;
   Label3_[2]->setText(qt(shared_texts::fetchedFromDisplay));
   showSession();
 }
@@ -342,7 +327,7 @@ void texte::fetchTextMemory() {
 void texte::sendGraphicSet() {
   if (!context_.link.idle()) return;
   ExchangeLock lock(this);
-  sendGraphics(context_.link, context_.start.files.graphicFile(), context_.start.files.imageFile());
+  sendGraphics(context_.link, context_.model.files().graphicFile(), context_.model.files().imageFile());
 }
 
 void texte::fetchGraphicSet() {
@@ -350,7 +335,7 @@ void texte::fetchGraphicSet() {
   bool fetched = false;
   {
     ExchangeLock lock(this);
-    fetched = fetchGraphics(context_.link, context_.start.files, *SSPanel1_->progress());
+    fetched = context_.model.fetchGraphicSet(context_.link, *SSPanel1_->progress());
   }
   if (!fetched) return;
   Label3_[1]->setText(qt(shared_texts::fetchedFromDisplay));
@@ -359,7 +344,7 @@ void texte::fetchGraphicSet() {
 
 void texte::drawGraphicThumbnails() {
   context_.host.setBusyPointer(true);
-  const std::optional<GraphicSet> set = readGraphicSetFile(context_.start.files.graphicFile());
+  const std::optional<GraphicSet> set = readGraphicSetFile(context_.model.files().graphicFile());
   SSPanel1_->picker()->setThumbnails(thumbnailsOf(set.value_or(GraphicSet{})));
   context_.host.setBusyPointer(false);
 }
@@ -370,9 +355,7 @@ void texte::openTextFile(const std::filesystem::path& file) {
     if (read.message) showMessage(*read.message);
     return;
   }
-  DataFiles& files = context_.start.files;
-  files.textDir = file.parent_path();
-  files.textName = file.filename().string();
+  context_.model.useTextFile(file);
   Label3_[2]->setText(qt(file));
   replaceAllSlots(session_, *read.slots);
   showSession();
@@ -381,8 +364,7 @@ void texte::openTextFile(const std::filesystem::path& file) {
 bool texte::saveTextFile(const std::filesystem::path& pathWithoutExtension) {
   takeEditor();
   ret_rt1(session_);
-  std::filesystem::path file = pathWithoutExtension;
-  file += ".tsp";
+  const std::filesystem::path file = file_names::withExtension(pathWithoutExtension, file_names::textMemoryExtension);
   if (const auto message = writeTextMemoryFile(file, session_.memory.slots())) {
     showMessage(*message);
     return false;
@@ -395,9 +377,7 @@ void texte::openGraphicFile(const std::filesystem::path& file) {
     lumivox::show(context_.host, shared_texts::namedFileNotReadable(file.string()));
     return;
   }
-  DataFiles& files = context_.start.files;
-  files.graphicDir = file.parent_path();
-  files.graphicName = file.filename().string();
+  context_.model.useGraphicFile(file);
   Label3_[1]->setText(qt(file));
   drawGraphicThumbnails();
 }
@@ -413,7 +393,7 @@ TSA* texte::openSwitchTextMemory() {
 Gs* texte::openGraphicEditor() {
   auto* window = new Gs(context_, this);
   connect(window, &Gs::activeSetChanged, this, [this] {
-    Label3_[1]->setText(QString::fromStdString(context_.start.files.graphicName));
+    Label3_[1]->setText(QString::fromStdString(context_.model.files().graphicName));
     drawGraphicThumbnails();
   });
   connect(window, &Gs::left, this, &texte::drawGraphicThumbnails);

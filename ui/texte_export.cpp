@@ -61,7 +61,7 @@ bool texte::saveAnimation(const std::filesystem::path& file) {
   options.slot = session_.currentSlot;
   options.columns = canvas_.columnCount();
   options.sizeDigit = SSPanel3_->sizeList()->currentData().toInt();
-  options.graphicsFile = context_.start.files.graphicFile();
+  options.graphicsFile = context_.model.files().graphicFile();
   options.textSliderPosition = SSPanel3_->textSlider()->value();
   options.effectSliderPosition = SSPanel3_->effectSlider()->value();
   // Played into the scratch folder and copied whole on success, so a cancelled or failed run leaves an
@@ -78,7 +78,7 @@ bool texte::saveAnimation(const std::filesystem::path& file) {
   progress.show();
   std::ostringstream out;
   std::ostringstream err;
-  const int exitCode = runRender(options, {context_.start.files.appPath,
+  const int exitCode = runRender(options, {context_.model.files().appPath,
                                              shippedDirectories(QCoreApplication::applicationDirPath().toStdString())},
                                  out, err, [&progress](std::int64_t playedMicros) {
                                    progress.setLabelText(QString("Animation wird gespeichert … %1 s gespielt")

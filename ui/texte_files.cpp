@@ -1,24 +1,32 @@
 // The editor's file menu entries: each opens one of the two file dialogs and acts on its choice.
+#include "common/data_file_names.h"
 #include "ui/opendatei.h"
 #include "ui/save_as.h"
 #include "ui/texte.h"
 
 namespace lumivox {
 
+namespace {
+
+QString patternOf(const char* extension) { return QString::fromStdString(file_names::filePattern(extension)); }
+
+}  // namespace
+
 void texte::chooseTextFileToOpen() {
-  opendatei dialog(this, context_.host, "*.tsp", " Textdatei laden", context_.start.files.textDir,
-                   [this](const std::filesystem::path& file) { openTextFile(file); });
+  opendatei dialog(this, context_.host, patternOf(file_names::textMemoryExtension), " Textdatei laden",
+                   context_.model.files().textDir, [this](const std::filesystem::path& file) { openTextFile(file); });
   dialog.exec();
 }
 
 void texte::chooseTextFileToSave() {
-  save_as dialog(this, context_.host, "*.tsp", context_.start.files.textDir,
+  save_as dialog(this, context_.host, patternOf(file_names::textMemoryExtension), context_.model.files().textDir,
                  [this](const std::filesystem::path& path) { return saveTextFile(path); });
   dialog.exec();
 }
 
 void texte::chooseGraphicFileToOpen() {
-  opendatei dialog(this, context_.host, "*.dgr", " Grafikdatei laden", context_.start.files.appPath,
+  opendatei dialog(this, context_.host, patternOf(file_names::graphicSetExtension), " Grafikdatei laden",
+                   context_.model.files().appPath,
                    [this](const std::filesystem::path& file) { openGraphicFile(file); });
   dialog.exec();
 }

@@ -2,24 +2,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/settings_file.h"
 #include "sim/display_size.h"
 #include "sim/glyph_file.h"
 #include "sim/led_colour_choice.h"
 #include "ui/texte.h"
 
 namespace lumivox {
-
-namespace {
-
-constexpr std::int32_t FirstRunningText = 48;
-constexpr std::int32_t SecondRunningText = 49;
-
-int storedSlider(const SettingsFile& file, int record, int maximum) {
-  return std::clamp(file.readNumber(record), 0, maximum);
-}
-
-}  // namespace
 
 void texte::buildSimulation(QWidget* central) {
   display_ = new DisplayFrame(canvas_.pic2, central);
@@ -38,17 +26,16 @@ void texte::buildSimulation(QWidget* central) {
   connect(SSPanel3_->litButton(), &QPushButton::clicked, this, &texte::chooseLitColour);
   connect(SSPanel3_->darkButton(), &QPushButton::clicked, this, &texte::chooseDarkColour);
   connect(SSPanel3_->runningTextOption(0), &QRadioButton::toggled, this, [this](bool first) {
-    context_.start.settingsFile.writeNumber(SettingsFile::runningTextRecord,
-                                            first ? FirstRunningText : SecondRunningText);
+    context_.model.storeRunningTextChoice(first);
     reportSettingsWrite();
   });
 }
 
 void texte::openSimulation() {
-  canvas_.setColumnCount(context_.settings().simColumns);
+  canvas_.setColumnCount(context_.model.settings().simColumns);
   SSPanel3_->offerSizes(offeredSizeDigits(canvas_.columnCount()));
   chooseSize(SSPanel3_->sizeList()->currentIndex());
-  const LedDrawing& drawing = context_.start.ledDrawing;
+  const LedDrawing& drawing = context_.model.ledDrawing();
   canvas_.ledOnColor = drawing.ledOnColor;
   canvas_.ledOffColor = drawing.ledOffColor;
   canvas_.ledOnBaseColor = canvas_.ledOnColor;
@@ -56,26 +43,22 @@ void texte::openSimulation() {
   canvas_.anzeige_loeschen();
   display_->view()->update();
 
-  const SettingsFile& file = context_.start.settingsFile;
-  SSPanel3_->textSlider()->setValue(storedSlider(file, SettingsFile::firstSliderRecord, textSliderMaximum));
-  SSPanel3_->effectSlider()->setValue(storedSlider(file, SettingsFile::secondSliderRecord, effectSliderMaximum));
+  SSPanel3_->textSlider()->setValue(context_.model.storedTextSlider(textSliderMaximum));
+  SSPanel3_->effectSlider()->setValue(context_.model.storedEffectSlider(effectSliderMaximum));
   simulation_->setTextSlider(SSPanel3_->textSlider()->value());
   simulation_->setEffectSlider(SSPanel3_->effectSlider()->value());
-  const bool first = file.readNumber(SettingsFile::runningTextRecord) == FirstRunningText;
+  const bool first = context_.model.firstRunningTextChosen();
   QSignalBlocker blocker(SSPanel3_->runningTextOption(0));
   SSPanel3_->runningTextOption(first ? 0 : 1)->setChecked(true);
 }
 
 void texte::closeSimulation() {
-  SettingsFile& file = context_.start.settingsFile;
-  file.writeNumber(SettingsFile::firstSliderRecord, SSPanel3_->textSlider()->value());
-  file.writeNumber(SettingsFile::secondSliderRecord, SSPanel3_->effectSlider()->value());
-  context_.start.ledDrawing.ledOnColor = canvas_.ledOnColor;
-  context_.start.ledDrawing.ledOffColor = canvas_.ledOffColor;
+  context_.model.storeSliders(SSPanel3_->textSlider()->value(), SSPanel3_->effectSlider()->value());
+  context_.model.storeLedColours(canvas_.ledOnColor, canvas_.ledOffColor);
 }
 
 void texte::loadGlyphFiles() {
-  const DataFiles& files = context_.start.files;
+  const DataFiles& files = context_.model.files();
   canvas_.fontFile = GlyphFile(readGlyphFileBytes(files.fontFile()).value_or(Bytes{}), characterSetLayout);
   canvas_.graphicFile = GlyphFile(readGlyphFileBytes(files.graphicFile()).value_or(Bytes{}), graphicSetLayout);
   canvas_.referenceGraphicFile =

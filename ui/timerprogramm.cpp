@@ -79,7 +79,7 @@ Timerprogramm::Timerprogramm(ProgramContext& context, QWidget* opener)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
       opener_(opener),
-      fileDirectory_(context.start.files.appPath) {
+      fileDirectory_(context.model.files().appPath) {
   setObjectName("Timerprogramm");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(WindowCaption);
@@ -268,7 +268,7 @@ void Timerprogramm::open() {
   const bool portReadable = context_.port.isOpen();
   Command2_->setEnabled(portReadable);
   Command3_->setEnabled(portReadable);
-  table_ = loadTimerTable(context_.start.files.imageFile());
+  table_ = loadTimerTable(context_.model.files().imageFile());
   showTable();
   if (opener_) opener_->setEnabled(false);
   if (opener_) setScreen(opener_->screen());
@@ -297,8 +297,8 @@ void Timerprogramm::resizeEvent(QResizeEvent* event) {
 }
 
 void Timerprogramm::closeEvent(QCloseEvent* event) {
-  if (!finishEditing() ||
-      !leaveTimerWindow(context_.host, context_.start.files.imageFile(), table_, context_.settings().columnCount)) {
+  if (!finishEditing() || !leaveTimerWindow(context_.host, context_.model.files().imageFile(), table_,
+                                            context_.model.settings().columnCount)) {
     event->ignore();
     return;
   }
@@ -424,7 +424,8 @@ void Timerprogramm::sendTimers() {
   TimerTransferResult result = TimerTransferResult::LinkFailed;
   {
     ExchangeLock lock(this);
-    result = sendTimerTable(context_.link, table_, context_.settings().columnCount, context_.start.files.imageFile());
+    result = sendTimerTable(context_.link, table_, context_.model.settings().columnCount,
+                            context_.model.files().imageFile());
   }
   if (const auto message = messageAfterTimerTransfer(result)) lumivox::show(context_.host, *message);
 }
@@ -436,7 +437,8 @@ void Timerprogramm::fetchTimers() {
     ExchangeLock lock(this);
     ssp_->showProgressPanel(timerFetchCaption);
     ssp_->repaint();
-    result = fetchTimerTable(context_.link, context_.start.files.imageFile(), table_, readProgressOn(*ssp_));
+    result = fetchTimerTable(context_.link, context_.model.files().imageFile(), table_, readProgressOn(*ssp_));
+    context_.model.noteImageFetched(context_.link);
     ssp_->hideProgressPanel();
   }
   showTable();

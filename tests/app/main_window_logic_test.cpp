@@ -17,7 +17,7 @@ TEST(StatusCorner, WithAndWithoutDisplay) {
   EXPECT_FALSE(corner.displayEntriesEnabled);
 
   settings.displayMissing = false;
-  settings.portText = "3 ";
+  settings.port = 3;
   settings.firmwareVersion = 25;
   settings.columnCount = 80;
   corner = statusCorner(settings);

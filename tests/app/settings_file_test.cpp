@@ -32,7 +32,7 @@ TEST(SettingsFile, MissingFileIsCreatedWithZeroRecords) {
   SettingsFile file(dir / file_names::settings);
   ASSERT_TRUE(file.open());
   EXPECT_EQ(readAll(dir / file_names::settings), std::string(80, '\0'));
-  EXPECT_EQ(file.storedPortText(), "1 ");
+  EXPECT_EQ(file.storedPort(), 1);
 }
 
 TEST(SettingsFile, RecordsAreLittleEndianAndTextsKeepTheRest) {
@@ -96,13 +96,13 @@ TEST(SettingsFile, AFailingFolderIsReportedOnceUntilAWriteSucceedsAgain) {
 TEST(SettingsFile, StoredPortCheck) {
   struct Case {
     std::string record;
-    std::string port;
+    int port;
   } cases[] = {
-      {std::string("1 \0\0", 4), "1 "},   {std::string("3 \0\0", 4), "3 "},
-      {std::string("12\0\0", 4), "12"},   {std::string("16ab", 4), "16"},
-      {std::string("17\0\0", 4), "1 "},   {std::string("\0\0\0\0", 4), "1 "},
-      {std::string("0 \0\0", 4), "1 "},   {std::string("\xff\x80zz", 4), "1 "},
-      {std::string(" 5\0\0", 4), "1 "},   {std::string("9 \0\0", 4), "9 "},
+      {std::string("1 \0\0", 4), 1},   {std::string("3 \0\0", 4), 3},
+      {std::string("12\0\0", 4), 12},  {std::string("16ab", 4), 16},
+      {std::string("17\0\0", 4), 1},   {std::string("\0\0\0\0", 4), 1},
+      {std::string("0 \0\0", 4), 1},   {std::string("\xff\x80zz", 4), 1},
+      {std::string(" 5\0\0", 4), 1},   {std::string("9 \0\0", 4), 9},
   };
   for (const auto& c : cases) {
     TempDir dir("ini");
@@ -111,7 +111,7 @@ TEST(SettingsFile, StoredPortCheck) {
     writeAll(dir / file_names::settings, content);
     SettingsFile file(dir / file_names::settings);
     file.open();
-    EXPECT_EQ(file.storedPortText(), c.port);
+    EXPECT_EQ(file.storedPort(), c.port) << c.record;
   }
 }
 

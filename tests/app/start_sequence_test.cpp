@@ -23,7 +23,7 @@ TEST(StartSequence, FirstStartInAnEmptyDirectory) {
   start.finish();
 
   EXPECT_EQ(readAll(data / file_names::settings).size(), 80u);
-  EXPECT_EQ(start.settings.portText, "1 ");
+  EXPECT_EQ(start.settings.port, 1);
   for (const char* name : {file_names::font, file_names::activeGraphicSet, file_names::referenceGraphicSet, file_names::textMemory}) {
     EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
     EXPECT_EQ(std::filesystem::file_size(data / name), 0u) << name;
@@ -110,7 +110,7 @@ TEST(StartSequence, DefaultsAndStoredPort) {
   EXPECT_EQ(settingsText(start.settings), "19200,N,8,2");
   start.settings.columnCount = 95;
   start.finish();
-  EXPECT_EQ(start.settings.portText, "12");
+  EXPECT_EQ(start.settings.port, 12);
   EXPECT_EQ(start.settings.simColumns, 95);
   EXPECT_EQ(readAll(data / file_names::settings).substr(36, 4), "sp. ");
 }

@@ -30,15 +30,15 @@ class EmulatorPortTest : public testing::Test {
 };
 
 TEST_F(EmulatorPortTest, OpensOnlyItsOwnNumberWithReadableSettings) {
-  EXPECT_FALSE(port_.open(4, "19200,N,8,2"));
-  EXPECT_FALSE(port_.open(3, "19200,X,8,2"));
+  EXPECT_FALSE(port_.open(4, LineSettings{}));
+  EXPECT_FALSE(port_.open(3, LineSettings{19200, 'X', 8, 2}));
   EXPECT_FALSE(port_.isOpen());
-  EXPECT_TRUE(port_.open(3, "19200,N,8,2"));
+  EXPECT_TRUE(port_.open(3, LineSettings{}));
   EXPECT_TRUE(port_.isOpen());
 }
 
 TEST_F(EmulatorPortTest, StatusQueryRoundTrip) {
-  ASSERT_TRUE(port_.open(3, "19200,N,8,2"));
+  ASSERT_TRUE(port_.open(3, LineSettings{}));
   ASSERT_TRUE(port_.write({statusQuery}));
   EXPECT_EQ(port_.bufferedCount(), 0u) << "nothing arrives at the moment of sending";
   advanceToNextByte();
@@ -48,7 +48,7 @@ TEST_F(EmulatorPortTest, StatusQueryRoundTrip) {
 }
 
 TEST_F(EmulatorPortTest, OtherSettingsTextGetsNoAnswer) {
-  ASSERT_TRUE(port_.open(3, "19200,E,8,2"));
+  ASSERT_TRUE(port_.open(3, LineSettings{19200, 'E', 8, 2}));
   ASSERT_TRUE(port_.write({statusQuery}));
   EXPECT_FALSE(port_.nextArrivalMicros().has_value());
   nowMicros_ += 1'000'000;
@@ -57,17 +57,17 @@ TEST_F(EmulatorPortTest, OtherSettingsTextGetsNoAnswer) {
 
 TEST_F(EmulatorPortTest, ClosedPortWritesNothingAndMissesWhatWasSent) {
   EXPECT_FALSE(port_.write({statusQuery}));
-  ASSERT_TRUE(port_.open(3, "19200,N,8,2"));
+  ASSERT_TRUE(port_.open(3, LineSettings{}));
   ASSERT_TRUE(port_.write({statusQuery}));
   port_.close();
   nowMicros_ += 1'000'000;
-  ASSERT_TRUE(port_.open(3, "19200,N,8,2"));
+  ASSERT_TRUE(port_.open(3, LineSettings{}));
   EXPECT_EQ(port_.takeAll(), Bytes{});
 }
 
 TEST_F(EmulatorPortTest, FloodIsCappedAtTheReceiveBuffer) {
   sign_.injectFault(Fault::of(FaultKind::Flood));
-  ASSERT_TRUE(port_.open(3, "19200,N,8,2"));
+  ASSERT_TRUE(port_.open(3, LineSettings{}));
   ASSERT_TRUE(port_.write({statusQuery}));
   for (int second = 0; second < 60; ++second) {  // about 104,700 bytes at 1,745 bytes/s
     nowMicros_ += 1'000'000;
@@ -83,10 +83,10 @@ TEST_F(EmulatorPortTest, FloodIsCappedAtTheReceiveBuffer) {
 
 TEST_F(EmulatorPortTest, VanishedLineFailsTheWriteAndClosesThePort) {
   sign_.injectFault(Fault::of(FaultKind::LineVanishes));
-  ASSERT_TRUE(port_.open(3, "19200,N,8,2"));
+  ASSERT_TRUE(port_.open(3, LineSettings{}));
   EXPECT_FALSE(port_.write({statusQuery}));
   EXPECT_FALSE(port_.isOpen());
-  EXPECT_FALSE(port_.open(3, "19200,N,8,2"));
+  EXPECT_FALSE(port_.open(3, LineSettings{}));
   EXPECT_EQ(port_.bufferedCount(), 0u);
 }
 

@@ -87,7 +87,7 @@ TEST(DisplaySearch, StopsAtTheDisplayOnCom3) {
   EXPECT_FALSE(f.settings.displayMissing);
   EXPECT_EQ(f.settings.columnCount, 80);
   EXPECT_EQ(f.settings.firmwareVersion, 25);
-  EXPECT_EQ(f.settings.portText, "3 ");
+  EXPECT_EQ(f.settings.port, 3);
   EXPECT_EQ(f.settingsFile.readText(SettingsFile::portRecord, 2), "3 ");
   for (int p = 1; p <= 16; ++p) EXPECT_EQ(f.settings.portAvailable[static_cast<std::size_t>(p)], p <= 3) << p;
   // Searched without parity, then reopened with the chosen settings.

@@ -113,7 +113,7 @@ struct TracedSign {
   TracedSign() {
     host.nextInputMicros = [this] { return port.nextArrivalMicros(); };
     tracing.follow(link);
-    link.openDisplayPort(1, "19200,N,8,2");
+    link.openDisplayPort(1, LineSettings{});
   }
   std::vector<std::vector<std::string>> paragraphs() const { return paragraphsOf(out.str()); }
 
@@ -178,7 +178,7 @@ TEST(TracedLink, ReSentWakeBytesStayInTheirExchangesParagraph) {
 
 TEST(TracedLink, APortThatDidNotOpenIsTracedAndNothingGoesOut) {
   TracedSign s;
-  s.link.openDisplayPort(2, "19200,N,8,2");
+  s.link.openDisplayPort(2, LineSettings{});
   EXPECT_EQ(s.link.wakeDisplay(10, false).failure, LinkFailure::PortNotOpen);
   const auto paragraphs = s.paragraphs();
   ASSERT_EQ(paragraphs.size(), 2u);

@@ -19,7 +19,7 @@ struct LinkFixture {
   ScriptedPort port{host};
   DisplayLink link{port, host};
 
-  LinkFixture() { port.open(1, "19200,N,8,2"); }
+  LinkFixture() { port.open(1, LineSettings{}); }
 
   int wakeBytesSent() const {
     int count = 0;

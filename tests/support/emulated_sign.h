@@ -12,7 +12,7 @@ namespace lumivox::testing {
 struct EmulatedSign {
   explicit EmulatedSign(DisplayEmulatorConfig config = {}) : sign(config) {
     host.nextInputMicros = [this] { return port.nextArrivalMicros(); };
-    link.openDisplayPort(1, "19200,N,8,2");
+    link.openDisplayPort(1, LineSettings{});
   }
 
   std::size_t errorBoxes() const { return host.transferErrors(); }

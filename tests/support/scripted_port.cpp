@@ -6,7 +6,7 @@ ScriptedPort::ScriptedPort(VirtualHost& host, std::set<int> ports) : existingPor
   host_.nextInputMicros = [this] { return nextDueMicros(); };
 }
 
-bool ScriptedPort::open(int portNumber, const std::string& settingsText) {
+bool ScriptedPort::open(int portNumber, const LineSettings& line) {
   openedPorts.push_back(portNumber);
   lastProblem_ = {};
   if (!existingPorts.count(portNumber)) {
@@ -15,7 +15,7 @@ bool ScriptedPort::open(int portNumber, const std::string& settingsText) {
     return false;
   }
   openPort = portNumber;
-  openSettings = settingsText;
+  openSettings = settingsText(line);
   pending_.clear();
   received_.clear();
   return true;

@@ -22,7 +22,7 @@ class ScriptedPort : public SerialPort {
 
   explicit ScriptedPort(VirtualHost& host, std::set<int> existingPorts = {1});
 
-  bool open(int portNumber, const std::string& settingsText) override;
+  bool open(int portNumber, const LineSettings& line) override;
   void close() override { openPort.reset(); }
   bool isOpen() const override { return openPort.has_value(); }
   bool write(const Bytes& bytes) override;

@@ -54,9 +54,9 @@ TEST(Figures, FollowTheEditorLength) {
   auto session = sessionWith(9, Bytes(100, 'a'));
   session.rt1 = editorText(U"0123456789", "pppppppppp");
   EXPECT_EQ(lengthFigure(session), 10);
-  EXPECT_EQ(freeFigure(session), 6912 - 51 - 100 - 10);
+  EXPECT_EQ(freeFigure(session, session.rt1.size()), 6912 - 51 - 100 - 10);
   session.currentSlot = 9;
-  EXPECT_EQ(freeFigure(session), 6912 - 51 - 10);
+  EXPECT_EQ(freeFigure(session, session.rt1.size()), 6912 - 51 - 10);
 }
 
 TEST(ReplaceAllSlots, ShowsSlot0) {

@@ -55,7 +55,7 @@ class TimerTransfer : public ::testing::Test {
  protected:
   TimerTransfer() {
     host.nextInputMicros = [this] { return port.nextArrivalMicros(); };
-    port.open(1, "19200,N,8,2");
+    port.open(1, LineSettings{});
     writeAll(imageFile, patternImage());
   }
 

@@ -34,7 +34,7 @@ struct LinkToDevice {
   DisplayLink* link = &serial.link;
 
   explicit LinkToDevice(const QString& device) : serial(deviceAsCom1(device), host) {
-    link->openDisplayPort(1, "19200,N,8,2");
+    link->openDisplayPort(1, LineSettings{});
   }
 };
 

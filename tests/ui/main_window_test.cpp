@@ -69,7 +69,7 @@ void MainWindowTest::signHeldByAnotherProgram() {
   PortMap map;
   map.set(1, emulator.device().toStdString());
   QtSerialPort otherProgram(map);
-  QVERIFY(otherProgram.open(1, "19200,N,8,2"));
+  QVERIFY(otherProgram.open(1, LineSettings{}));
   testing::Program program(emulator.device());
   // The reason comes first, then the search's own message as always.
   QCOMPARE(program.host.messages.size(), std::size_t(2));
@@ -105,7 +105,7 @@ void MainWindowTest::rightButtonDoesNothing() {
 void MainWindowTest::portSettingsPreselection() {
   ProgramSettings settings;
   initDefaults(settings);
-  settings.portText = "3 ";
+  settings.port = 3;
   settings.portAvailable[3] = 1;
   settings.portAvailable[12] = 1;
   settings.displayMissing = false;
@@ -146,7 +146,7 @@ void MainWindowTest::portSettingsOkWritesPortAndSettings() {
   program.window->openPortSettings();
   QVERIFY(interacted);
   const ProgramSettings& settings = program.start.settings;
-  QCOMPARE(settings.portText, std::string("12"));
+  QCOMPARE(settings.port, 12);
   QCOMPARE(settings.parityCode, std::string("2"));
   QCOMPARE(settingsText(settings), std::string("38400,E,8,2"));
   QCOMPARE(program.start.settingsFile.readText(SettingsFile::portRecord, 2), std::string("12"));

@@ -14,6 +14,7 @@ struct Program {
   QTemporaryDir dir;
   std::filesystem::path dataDir{dir.path().toStdString()};
   StartSequence start{dataDir, {}};
+  ProgramModel model{start};
   RecordingHost host;
   std::unique_ptr<SerialLink> line;
   std::unique_ptr<ProgramContext> context;
@@ -23,7 +24,7 @@ struct Program {
     PortMap map;
     map.set(1, device.toStdString());
     line = std::make_unique<SerialLink>(map, host);
-    context = std::make_unique<ProgramContext>(ProgramContext{start, host, line->port, line->link});
+    context = std::make_unique<ProgramContext>(ProgramContext{model, host, line->port, line->link});
     window = std::make_unique<hm>(*context);
     window->start();
   }

@@ -18,7 +18,7 @@ namespace {
 
 // The sign listens on settings other than the program's usual ones and Qt's defaults (9600 baud, one stop bit),
 // so a port that ignored its settings text would not be understood. A pseudo-terminal carries no parity.
-const std::string SignLine = "38400,N,8,2";
+const LineSettings SignLine{38400, 'N', 8, 2};
 const QStringList SignLineArguments{"--baud", "38400", "--stop-bits", "2"};
 // Active text memory 0, 80 columns, firmware 25: the defaults of both emulated signs.
 const Bytes StatusAnswer{0, 80, 25, 'L', 'X'};
@@ -42,7 +42,7 @@ class PortRig {
 
 class EmulatorPortRig : public PortRig {
  public:
-  EmulatorPortRig() : sign_(DisplayEmulatorConfig{.line = *parseSettingsText(SignLine)}) {}
+  EmulatorPortRig() : sign_(DisplayEmulatorConfig{.line = SignLine}) {}
   SerialPort& port() override { return port_; }
   void awaitBuffered(std::size_t count) override {
     // The port learns of the next byte only once it has collected the ones before.
@@ -120,9 +120,10 @@ void opensWithTheSettingsTextAndCloses(PortRig& rig) {
   QVERIFY(port.isOpen());
 }
 
-void refusesAnUnreadableSettingsText(PortRig& rig) {
-  for (const std::string text : {"38400,X,8,2", "38400,N,9,2", "38400,N,8", "fast"}) {
-    QVERIFY2(!rig.port().open(SignPort, text), text.c_str());
+void refusesParametersNoLineCanHave(PortRig& rig) {
+  for (const LineSettings line : {LineSettings{38400, 'X', 8, 2}, LineSettings{38400, 'N', 9, 2},
+                                  LineSettings{38400, 'N', 8, 3}, LineSettings{0, 'N', 8, 2}}) {
+    QVERIFY2(!rig.port().open(SignPort, line), settingsText(line).c_str());
     QVERIFY(!rig.port().isOpen());
   }
 }
@@ -136,7 +137,7 @@ void refusesANumberWithNoDeviceBehind(PortRig& rig) {
 // that takes them carries them, and the sign, listening at eight, does not understand.
 void neverCarriesOtherSettingsThanAsked(PortRig& rig) {
   SerialPort& port = rig.port();
-  const bool opened = port.open(SignPort, "38400,N,4,2");
+  const bool opened = port.open(SignPort, LineSettings{38400, 'N', 4, 2});
   QCOMPARE(port.isOpen(), opened);
   if (rig.drivesADevice()) {
     QVERIFY(!opened);
@@ -204,7 +205,7 @@ struct Clause {
 
 const Clause Clauses[] = {
     {"opens with the settings text and closes", opensWithTheSettingsTextAndCloses},
-    {"refuses an unreadable settings text", refusesAnUnreadableSettingsText},
+    {"refuses parameters no line can have", refusesParametersNoLineCanHave},
     {"refuses a number with no device behind", refusesANumberWithNoDeviceBehind},
     {"never carries other settings than asked", neverCarriesOtherSettingsThanAsked},
     {"sends and receives the sign's answer", sendsAndReceivesTheSignsAnswer},
