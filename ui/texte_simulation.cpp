@@ -77,8 +77,8 @@ void texte::closeSimulation() {
 }
 
 void texte::loadGlyphFiles() {
-  useGlyphFiles(canvas_, findGlyphFiles(glyphFilePlaces(
-                             context_.start.files, shippedDirectories(QCoreApplication::applicationDirPath().toStdString()))));
+  const auto shipped = shippedDirectories(QCoreApplication::applicationDirPath().toStdString());
+  useGlyphFiles(canvas_, findGlyphFiles(glyphFilePlaces(context_.start.files, shipped)));
 }
 
 RunEnd texte::startSimulation(const RunOptions& options) {

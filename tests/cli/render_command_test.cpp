@@ -77,8 +77,8 @@ TEST(RenderRun, PrintsTheSummaryAndTellsFileErrorsFromRunErrorsByExitCode) {
 
   std::filesystem::remove(dataDir / file_names::font);
   EXPECT_EQ(run(options), ExitUsage);
-  EXPECT_EQ(err.str(), "lumivox-cli render: Der Zeichensatz VE2004_2.DFN fehlt im Datenverzeichnis " + dataDir.string() +
-                           "\n");
+  EXPECT_EQ(err.str(),
+            "lumivox-cli render: Der Zeichensatz VE2004_2.DFN fehlt im Datenverzeichnis " + dataDir.string() + "\n");
 }
 
 TEST(RenderArguments, AllOptionsAreReadAndBadOnesRefusedWithAReason) {
