@@ -48,6 +48,10 @@ std::vector<std::filesystem::path> shippedDirectories(const std::filesystem::pat
   return {programDir, programDir / ".." / "share" / "lumivox"};
 }
 
+GlyphFilePlaces glyphFilePlaces(const DataFiles& files, std::vector<std::filesystem::path> shippedDirs) {
+  return {files.fontFile(), files.graphicFile(), files.referenceGraphicFile(), std::move(shippedDirs)};
+}
+
 std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDir,
                                              const std::vector<std::filesystem::path>& shippedDirs) {
   std::vector<std::string> missing;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/data_file_names.h"
+#include "sim/glyph_sources.h"
 
 namespace lumivox {
 
@@ -29,6 +30,9 @@ std::filesystem::path defaultDataDirectory();
 
 // Where the shipped files are: beside the program in the build tree, ../share/lumivox once installed.
 std::vector<std::filesystem::path> shippedDirectories(const std::filesystem::path& programDir);
+
+// Where a simulation finds its glyph files: the files in use, then those shipped in shippedDirs.
+GlyphFilePlaces glyphFilePlaces(const DataFiles& files, std::vector<std::filesystem::path> shippedDirs);
 
 // Creates the data directory and copies into it each shipped file it lacks. Returns the names that could
 // not be copied (an empty list when all is well).

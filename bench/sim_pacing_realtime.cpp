@@ -11,7 +11,7 @@
 
 #include "bench/cpu_time.h"
 #include "cli/console_host.h"
-#include "cli/render/simulated_time_host.h"
+#include "render/simulated_time_host.h"
 #include "sim/pacing.h"
 #include "sim/sim_canvas.h"
 #include "sim/simulation.h"

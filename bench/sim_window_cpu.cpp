@@ -12,8 +12,8 @@
 
 #include "app/start_sequence.h"
 #include "bench/cpu_time.h"
-#include "cli/render/simulated_time_host.h"
 #include "platform/serial_link.h"
+#include "render/simulated_time_host.h"
 #include "sim/pacing.h"
 #include "sim/simulation.h"
 #include "textmem/text_files.h"

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
-#include "common/rgb.h"
+#include "common/picture.h"
 #include "graphics/graphic_set.h"
 #include "graphics/graphic_thumbnail.h"
 
@@ -20,15 +17,9 @@ struct EditorThumbnail {
   static constexpr Rgb litColor = GraphicThumbnail::litColor;
   static constexpr Rgb darkColor = GraphicThumbnail::darkColor;
   static constexpr Rgb backgroundColor{0, 0, 192};
-
-  // Row by row from the top left.
-  std::array<Rgb, static_cast<std::size_t>(width * height)> pixels{};
-
-  // The colour at picture pixel (x, y), 0 <= x < 64, 0 <= y < 56.
-  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
-// Always 8 columns, whatever the width byte says.
-EditorThumbnail editorThumbnailOf(const GraphicCharacter& character);
+// The editor's thumbnail, 64 by 56 pixels; always 8 columns, whatever the width byte says.
+Picture editorThumbnailOf(const GraphicCharacter& character);
 
 }  // namespace lumivox

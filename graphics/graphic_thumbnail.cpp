@@ -2,20 +2,19 @@
 
 namespace lumivox {
 
-GraphicThumbnail thumbnailOf(const GraphicCharacter& character) {
-  GraphicThumbnail thumbnail;
+Picture thumbnailOf(const GraphicCharacter& character) {
+  Picture thumbnail(GraphicThumbnail::width, GraphicThumbnail::height);
   for (int y = 0; y < GraphicThumbnail::height; ++y) {
     for (int x = 0; x < GraphicThumbnail::width; ++x) {
       const bool lit = character.pixel(x / GraphicThumbnail::pixelSize, y / GraphicThumbnail::pixelSize);
-      thumbnail.pixels[static_cast<std::size_t>(y * GraphicThumbnail::width + x)] =
-          lit ? GraphicThumbnail::litColor : GraphicThumbnail::darkColor;
+      thumbnail.set(x, y, lit ? GraphicThumbnail::litColor : GraphicThumbnail::darkColor);
     }
   }
   return thumbnail;
 }
 
-std::array<GraphicThumbnail, GraphicSet::characterCount> thumbnailsOf(const GraphicSet& set) {
-  std::array<GraphicThumbnail, GraphicSet::characterCount> thumbnails;
+std::array<Picture, GraphicSet::characterCount> thumbnailsOf(const GraphicSet& set) {
+  std::array<Picture, GraphicSet::characterCount> thumbnails;
   for (std::size_t g = 0; g < thumbnails.size(); ++g) thumbnails[g] = thumbnailOf(set.character(g));
   return thumbnails;
 }

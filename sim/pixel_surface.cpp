@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace lumivox {
 
@@ -14,25 +15,23 @@ std::size_t indexOf(int x, int y, int width) {
 }  // namespace
 
 void PixelSurface::resize(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), packPixel(background_));
+  picture_ = Picture(width, height, background_);
   ++revision_;
 }
 
 void PixelSurface::clear() {
-  std::fill(pixels_.begin(), pixels_.end(), packPixel(background_));
+  std::ranges::fill(picture_.pixels(), packPixel(background_));
   ++revision_;
 }
 
 void PixelSurface::fill(int left, int top, int right, int bottom, std::uint32_t pixel) {
   left = std::max(left, 0);
   top = std::max(top, 0);
-  right = std::min(right, width_);
-  bottom = std::min(bottom, height_);
+  right = std::min(right, width());
+  bottom = std::min(bottom, height());
   if (left >= right || top >= bottom) return;
   for (int y = top; y < bottom; ++y) {
-    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(indexOf(0, y, width_));
+    auto row = picture_.pixels().begin() + static_cast<std::ptrdiff_t>(indexOf(0, y, width()));
     std::fill(row + left, row + right, pixel);
   }
   ++revision_;
@@ -52,11 +51,11 @@ void PixelSurface::drawRectangle(int left, int top, int right, int bottom, Rgb c
 }
 
 void PixelSurface::scrollLeftOnePixel(int right, int bottom) {
-  right = std::min(right, width_);
-  bottom = std::min(bottom, height_);
+  right = std::min(right, width());
+  bottom = std::min(bottom, height());
   if (right < 2 || bottom <= 0) return;
   for (int y = 0; y < bottom; ++y) {
-    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(indexOf(0, y, width_));
+    auto row = picture_.pixels().begin() + static_cast<std::ptrdiff_t>(indexOf(0, y, width()));
     std::copy(row + 1, row + right, row);
   }
   ++revision_;
@@ -71,23 +70,27 @@ void PixelSurface::copyBlock(const PixelSurface& source, int sourceX, int source
   destX += shiftLeft;
   sourceY += shiftTop;
   destY += shiftTop;
-  width = std::min({width - shiftLeft, source.width_ - sourceX, width_ - destX});
-  height = std::min({height - shiftTop, source.height_ - sourceY, height_ - destY});
+  width = std::min({width - shiftLeft, source.width() - sourceX, this->width() - destX});
+  height = std::min({height - shiftTop, source.height() - sourceY, this->height() - destY});
   if (width <= 0 || height <= 0) return;
   // A copy within one surface reads from a snapshot, so overlapping blocks come out right.
-  const std::vector<std::uint32_t> snapshot = &source == this ? pixels_ : std::vector<std::uint32_t>{};
-  const std::vector<std::uint32_t>& fromPixels = &source == this ? snapshot : source.pixels_;
+  const auto sourcePixels = source.pixels();
+  const std::vector<std::uint32_t> snapshot =
+      &source == this ? std::vector<std::uint32_t>(sourcePixels.begin(), sourcePixels.end())
+                      : std::vector<std::uint32_t>{};
+  const std::span<const std::uint32_t> fromPixels = &source == this ? std::span<const std::uint32_t>(snapshot)
+                                                                    : sourcePixels;
   for (int y = 0; y < height; ++y) {
-    const auto from = fromPixels.begin() + static_cast<std::ptrdiff_t>(indexOf(sourceX, sourceY + y, source.width_));
-    const auto to = pixels_.begin() + static_cast<std::ptrdiff_t>(indexOf(destX, destY + y, width_));
+    const auto from = fromPixels.begin() + static_cast<std::ptrdiff_t>(indexOf(sourceX, sourceY + y, source.width()));
+    const auto to = picture_.pixels().begin() + static_cast<std::ptrdiff_t>(indexOf(destX, destY + y, this->width()));
     std::copy(from, from + width, to);
   }
   ++revision_;
 }
 
 Rgb PixelSurface::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return background_;
-  return unpackPixel(pixels_[indexOf(x, y, width_)]);
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return background_;
+  return picture_.at(x, y);
 }
 
 }  // namespace lumivox

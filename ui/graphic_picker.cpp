@@ -4,53 +4,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/picture_image.h"
+
 namespace lumivox {
 
 namespace {
 
-constexpr int CellWidth = GraphicThumbnail::width;
-constexpr int CellHeight = GraphicThumbnail::height;
-constexpr int Line = 1;
 const QColor LineColor(255, 0, 0);
-
-QImage imageOf(const GraphicThumbnail& thumbnail) {
-  QImage image(GraphicThumbnail::width, GraphicThumbnail::height, QImage::Format_RGB32);
-  for (int y = 0; y < GraphicThumbnail::height; ++y) {
-    for (int x = 0; x < GraphicThumbnail::width; ++x) {
-      const Rgb c = thumbnail.at(x, y);
-      image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-    }
-  }
-  return image;
-}
 
 }  // namespace
 
-GraphicPicker::GraphicPicker(QWidget* parent) : QFrame(parent) {
+GraphicPicker::GraphicPicker(QWidget* parent)
+    : QFrame(parent), grid_{columns, rows, {GraphicThumbnail::width, GraphicThumbnail::height}, 1, true} {
   setObjectName("Picture2");
   setAccessibleName("Grafikzeichen wählen");
   setToolTip("Grafikzeichen wählen");
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  setFixedSize(columns * CellWidth + (columns + 1) * Line, rows * CellHeight + (rows + 1) * Line);
+  setFixedSize(grid_.size());
 }
 
-void GraphicPicker::setThumbnails(const std::array<GraphicThumbnail, GraphicSet::characterCount>& thumbnails) {
-  for (std::size_t g = 0; g < thumbnails.size(); ++g) images_[g] = imageOf(thumbnails[g]);
+void GraphicPicker::setThumbnails(const std::array<Picture, GraphicSet::characterCount>& thumbnails) {
+  for (std::size_t g = 0; g < thumbnails.size(); ++g) images_[g] = imageOf(thumbnails[g]).copy();
   update();
-}
-
-QRect GraphicPicker::cellRect(int n) const {
-  const int column = n % columns;
-  const int row = n / columns;
-  return {Line + column * (CellWidth + Line), Line + row * (CellHeight + Line), CellWidth, CellHeight};
-}
-
-int GraphicPicker::cellAt(QPoint point) const {
-  for (int n = 0; n < cellCount; ++n) {
-    if (cellRect(n).contains(point)) return n;
-  }
-  return -1;
 }
 
 void GraphicPicker::paintEvent(QPaintEvent*) {
@@ -64,20 +40,17 @@ void GraphicPicker::paintEvent(QPaintEvent*) {
       painter.fillRect(cell, palette().window());
     }
   }
-  if (hasFocus()) {
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.drawRect(cellRect(keyboardCell_).adjusted(0, 0, -1, -1));
-  }
+  if (hasFocus()) drawFocusFrame(painter, cellRect(keyboardCell_));
 }
 
 void GraphicPicker::mouseMoveEvent(QMouseEvent* event) {
-  const int n = cellAt(event->position().toPoint());
+  const int n = grid_.cellAt(event->position().toPoint());
   setToolTip(n < 0 ? QString("Grafikzeichen wählen") : QString("Grafik %1").arg(n));
   QFrame::mouseMoveEvent(event);
 }
 
 void GraphicPicker::mousePressEvent(QMouseEvent* event) {
-  const int n = cellAt(event->position().toPoint());
+  const int n = grid_.cellAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && n >= 0 && n < static_cast<int>(GraphicSet::characterCount)) {
     Q_EMIT chosen(n);
   }
@@ -91,20 +64,12 @@ void GraphicPicker::focusInEvent(QFocusEvent* event) {
 }
 
 void GraphicPicker::keyPressEvent(QKeyEvent* event) {
-  int cell = keyboardCell_;
+  if (const auto cell = grid_.moved(keyboardCell_, event->key())) {
+    keyboardCell_ = *cell;
+    update();
+    return;
+  }
   switch (event->key()) {
-    case Qt::Key_Left:
-      cell -= 1;
-      break;
-    case Qt::Key_Right:
-      cell += 1;
-      break;
-    case Qt::Key_Up:
-      cell -= columns;
-      break;
-    case Qt::Key_Down:
-      cell += columns;
-      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -113,8 +78,6 @@ void GraphicPicker::keyPressEvent(QKeyEvent* event) {
     default:
       return QFrame::keyPressEvent(event);
   }
-  if (cell >= 0 && cell < cellCount) keyboardCell_ = cell;
-  update();
 }
 
 }  // namespace lumivox

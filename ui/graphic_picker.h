@@ -5,6 +5,7 @@
 #include <array>
 
 #include "graphics/graphic_thumbnail.h"
+#include "ui/cell_grid.h"
 
 namespace lumivox {
 
@@ -19,9 +20,9 @@ class GraphicPicker : public QFrame {
 
   explicit GraphicPicker(QWidget* parent = nullptr);
 
-  void setThumbnails(const std::array<GraphicThumbnail, GraphicSet::characterCount>& thumbnails);
+  void setThumbnails(const std::array<Picture, GraphicSet::characterCount>& thumbnails);
   // Cell n within the picker.
-  QRect cellRect(int n) const;
+  QRect cellRect(int n) const { return grid_.cellRect(n); }
   const QImage& thumbnail(int n) const { return images_[static_cast<std::size_t>(n)]; }
 
  Q_SIGNALS:
@@ -36,8 +37,7 @@ class GraphicPicker : public QFrame {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  int cellAt(QPoint point) const;
-
+  const CellGrid grid_;
   std::array<QImage, GraphicSet::characterCount> images_;
   int keyboardCell_ = 0;
 };

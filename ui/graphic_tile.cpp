@@ -5,37 +5,36 @@
 #include <QPainter>
 
 #include "graphics/editor_thumbnail.h"
+#include "ui/cell_grid.h"
+#include "ui/picture_image.h"
 
 namespace lumivox {
 
-GraphicTile::GraphicTile(int number, QWidget* parent)
-    : QWidget(parent), number_(number), image_(EditorThumbnail::width, EditorThumbnail::height, QImage::Format_RGB32) {
+namespace {
+
+// The tile is one cell the size of the thumbnail.
+const CellGrid Tile{1, 1, {EditorThumbnail::width, EditorThumbnail::height}};
+
+}  // namespace
+
+GraphicTile::GraphicTile(int number, QWidget* parent) : QWidget(parent), number_(number) {
   setObjectName(QString("PX_%1").arg(number));
   setAccessibleName(QString("Grafikzeichen %1").arg(number));
   setToolTip(QString(" Bildnr.: %1 ").arg(number));
   setFocusPolicy(Qt::StrongFocus);
-  setFixedSize(EditorThumbnail::width, EditorThumbnail::height);
+  setFixedSize(Tile.size());
   setCharacter({});
 }
 
 void GraphicTile::setCharacter(const GraphicCharacter& character) {
-  const EditorThumbnail thumbnail = editorThumbnailOf(character);
-  for (int y = 0; y < EditorThumbnail::height; ++y) {
-    for (int x = 0; x < EditorThumbnail::width; ++x) {
-      const Rgb c = thumbnail.at(x, y);
-      image_.setPixel(x, y, qRgb(c.r, c.g, c.b));
-    }
-  }
+  image_ = imageOf(editorThumbnailOf(character)).copy();
   update();
 }
 
 void GraphicTile::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, image_);
-  if (hasFocus()) {
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (hasFocus()) drawFocusFrame(painter, Tile.cellRect(0));
 }
 
 void GraphicTile::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 #include "ui/led_view.h"
 
-#include <QImage>
 #include <QPainter>
+
+#include "ui/picture_image.h"
 
 namespace lumivox {
 
@@ -17,12 +18,6 @@ void LedView::surfaceResized() {
   update();
 }
 
-void LedView::paintEvent(QPaintEvent*) {
-  // The surface's 0xFFRRGGBB words are exactly QImage's RGB32 layout: shown without a copy.
-  const auto pixels = surface_.pixels();
-  const QImage picture(reinterpret_cast<const uchar*>(pixels.data()), surface_.width(), surface_.height(),
-                       surface_.width() * 4, QImage::Format_RGB32);
-  QPainter(this).drawImage(0, 0, picture);
-}
+void LedView::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, imageOf(surface_.picture())); }
 
 }  // namespace lumivox

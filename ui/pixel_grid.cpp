@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <algorithm>
 
 namespace lumivox {
 
@@ -17,11 +16,11 @@ const QColor MarkColor(255, 255, 255);
 
 }  // namespace
 
-PixelGrid::PixelGrid(QWidget* parent) : QWidget(parent) {
+PixelGrid::PixelGrid(QWidget* parent) : QWidget(parent), grid_{Columns, Rows, {cellSize, cellSize}} {
   setObjectName("pixelGrid");
   setAccessibleName("Bildpunkte des Grafikzeichens");
   setFocusPolicy(Qt::StrongFocus);
-  setFixedSize(Columns * cellSize, Rows * cellSize);
+  setFixedSize(grid_.size());
   for (int index = 0; index < cellCount; ++index) {
     auto* cell = new QFrame(this);
     cell->setObjectName(QString("PX2_%1").arg(index));
@@ -30,7 +29,7 @@ PixelGrid::PixelGrid(QWidget* parent) : QWidget(parent) {
     cell->setAutoFillBackground(true);
     // The grid takes every press and drag, so a stroke can pass from cell to cell.
     cell->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cell->setGeometry(index % Columns * cellSize, index / Columns * cellSize, cellSize, cellSize);
+    cell->setGeometry(grid_.cellRect(index));
     cells_[static_cast<std::size_t>(index)] = cell;
   }
   showAll();
@@ -58,13 +57,8 @@ void PixelGrid::redo() {
   }
 }
 
-int PixelGrid::cellAt(QPoint point) const {
-  if (!rect().contains(point)) return -1;
-  return point.x() / cellSize + Columns * (point.y() / cellSize);
-}
-
 void PixelGrid::paintAt(QPoint point, bool lit) {
-  const int index = cellAt(point);
+  const int index = grid_.cellAt(point);
   if (index < 0) return;
   if (!history_.strokeOpen()) history_.beginStroke(character_);
   character_.setPixel(index % Columns, index / Columns, lit);
@@ -95,35 +89,23 @@ void PixelGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PixelGrid::keyPressEvent(QKeyEvent* event) {
-  int column = keyboardCell_ % Columns;
-  int row = keyboardCell_ / Columns;
-  switch (event->key()) {
-    case Qt::Key_Left:
-      column = std::max(column - 1, 0);
-      break;
-    case Qt::Key_Right:
-      column = std::min(column + 1, Columns - 1);
-      break;
-    case Qt::Key_Up:
-      row = std::max(row - 1, 0);
-      break;
-    case Qt::Key_Down:
-      row = std::min(row + 1, Rows - 1);
-      break;
-    case Qt::Key_Space:
-      finishStroke();
-      history_.beginStroke(character_);
-      character_.setPixel(column, row, !character_.pixel(column, row));
-      finishStroke();
-      showCell(keyboardCell_);
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-      return;
+  if (const auto cell = grid_.moved(keyboardCell_, event->key())) {
+    const int previous = keyboardCell_;
+    keyboardCell_ = *cell;
+    showCell(previous);
+    showCell(keyboardCell_);
+    return;
   }
-  const int previous = keyboardCell_;
-  keyboardCell_ = column + Columns * row;
-  showCell(previous);
+  if (event->key() != Qt::Key_Space) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const int column = keyboardCell_ % Columns;
+  const int row = keyboardCell_ / Columns;
+  finishStroke();
+  history_.beginStroke(character_);
+  character_.setPixel(column, row, !character_.pixel(column, row));
+  finishStroke();
   showCell(keyboardCell_);
 }
 

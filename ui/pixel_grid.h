@@ -6,6 +6,7 @@
 
 #include "graphics/graphic_set.h"
 #include "graphics/stroke_history.h"
+#include "ui/cell_grid.h"
 
 namespace lumivox {
 
@@ -38,12 +39,12 @@ class PixelGrid : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  int cellAt(QPoint point) const;
   void paintAt(QPoint point, bool lit);
   void finishStroke();
   void showCell(int index);
   void showAll();
 
+  const CellGrid grid_;
   GraphicCharacter character_;
   StrokeHistory history_;
   std::array<QFrame*, cellCount> cells_{};

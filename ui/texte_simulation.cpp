@@ -1,9 +1,11 @@
 // The editor's simulation panel: the run, the sizes, the LED colours and the stored slider positions.
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/data_files.h"
 #include "sim/display_size.h"
-#include "sim/glyph_file.h"
+#include "sim/glyph_sources.h"
 #include "sim/led_colour_choice.h"
 #include "ui/texte.h"
 
@@ -58,11 +60,8 @@ void texte::closeSimulation() {
 }
 
 void texte::loadGlyphFiles() {
-  const DataFiles& files = context_.model.files();
-  canvas_.fontFile = GlyphFile(readGlyphFileBytes(files.fontFile()).value_or(Bytes{}), characterSetLayout);
-  canvas_.graphicFile = GlyphFile(readGlyphFileBytes(files.graphicFile()).value_or(Bytes{}), graphicSetLayout);
-  canvas_.referenceGraphicFile =
-      GlyphFile(readGlyphFileBytes(files.referenceGraphicFile()).value_or(Bytes{}), graphicSetLayout);
+  const auto shipped = shippedDirectories(QCoreApplication::applicationDirPath().toStdString());
+  useGlyphFiles(canvas_, findGlyphFiles(glyphFilePlaces(context_.model.files(), shipped)));
 }
 
 RunEnd texte::startSimulation(const RunOptions& options) {

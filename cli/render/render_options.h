@@ -1,28 +1,20 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "render/render_run.h"
+
 namespace lumivox {
 
-// What `lumivox-cli render` plays and where it writes the frames.
-struct RenderOptions {
+// What `lumivox-cli render` plays and where it writes the frames: the run's settings and its files.
+struct RenderOptions : RenderSettings {
   std::filesystem::path textFile;  // the text memory file (*.tsp)
-  int slot = 0;
-  int columns = 80;
-  std::optional<int> sizeDigit;  // 1 to 3; the largest size the column count offers when not given
   std::optional<std::filesystem::path> graphicsFile;
-  int passes = 1;
-  int textSliderPosition = 0;    // 0 to 20000, as `Slider1`
-  int effectSliderPosition = 0;  // 0 to 250000, as `Slider2`
-  bool stopOnQuestion = false;   // the fit questions answered No instead of Yes
-  bool realTime = false;         // wait in real time (to watch the pacing), not on simulated time
-  std::filesystem::path out;     // a ".gif" file, else a folder of PNG files
-  // Where the run's wall clock starts (microseconds since 1970, local time); now when not given.
-  std::optional<std::int64_t> wallStartMicros;
+  bool realTime = false;      // wait in real time (to watch the pacing), not on simulated time
+  std::filesystem::path out;  // a ".gif" file, else a folder of PNG files
 };
 
 struct RenderParse {

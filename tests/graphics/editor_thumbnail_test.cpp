@@ -12,7 +12,7 @@ constexpr Rgb Blue{0, 0, 192};
 TEST(EditorThumbnail, EachPixelIsASevenPixelSquareWithAOnePixelGap) {
   GraphicCharacter character;
   character.rows[1] = 0x81;  // columns 0 and 7 of row 1
-  const EditorThumbnail thumbnail = editorThumbnailOf(character);
+  const Picture thumbnail = editorThumbnailOf(character);
   ASSERT_EQ(EditorThumbnail::width, 64);
   ASSERT_EQ(EditorThumbnail::height, 56);
   struct Case {
@@ -36,9 +36,9 @@ TEST(EditorThumbnail, EveryPixelOfEveryRowByteIsShownWhateverTheWidth) {
       GraphicCharacter character;
       character.width = 3;
       character.setPixel(column, row, true);
-      const EditorThumbnail thumbnail = editorThumbnailOf(character);
+      const Picture thumbnail = editorThumbnailOf(character);
       int yellow = 0;
-      for (const Rgb& p : thumbnail.pixels) yellow += p == Yellow ? 1 : 0;
+      for (const std::uint32_t p : thumbnail.pixels()) yellow += unpackPixel(p) == Yellow ? 1 : 0;
       EXPECT_EQ(yellow, 49);
       EXPECT_EQ(thumbnail.at(8 * column + 1, 8 * row + 1), Yellow) << column << ", " << row;
     }

@@ -16,17 +16,17 @@ using testing::TempDir;
 using testing::writeBytes;
 
 // A thumbnail drawn as text, one line per picture row: Y yellow, b dark blue.
-GraphicThumbnail picture(const std::vector<std::string>& lines) {
-  GraphicThumbnail thumbnail;
+Picture picture(const std::vector<std::string>& lines) {
+  Picture thumbnail(16, 14);
   for (std::size_t y = 0; y < lines.size(); ++y) {
     for (std::size_t x = 0; x < lines[y].size(); ++x) {
-      thumbnail.pixels[y * 16 + x] = lines[y][x] == 'Y' ? Rgb{255, 255, 0} : Rgb{0, 0, 128};
+      thumbnail.set(static_cast<int>(x), static_cast<int>(y), lines[y][x] == 'Y' ? Rgb{255, 255, 0} : Rgb{0, 0, 128});
     }
   }
   return thumbnail;
 }
 
-std::string text(const GraphicThumbnail& thumbnail) {
+std::string text(const Picture& thumbnail) {
   std::string lines;
   for (int y = 0; y < GraphicThumbnail::height; ++y) {
     for (int x = 0; x < GraphicThumbnail::width; ++x) {

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/data_file_names.h"
+#include "common/shared_texts.h"
 #include "tests/ui/program_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "textmem/text_files.h"
@@ -97,6 +98,7 @@ class SimulationPanelTest : public QObject {
   void pictureEqualsTheRenderedFrame();
   void savedAnimationEqualsTheRenderedOne();
   void savedPictureIsThePictureShown();
+  void anAnimationThatCannotBeSavedSaysWhy();
 };
 
 void SimulationPanelTest::startShowsStopAndHoldsTheControls() {
@@ -301,6 +303,20 @@ void SimulationPanelTest::savedPictureIsThePictureShown() {
   QCOMPARE(firstDifference(QImage(file), pictureOf(e.editor->canvas().pic2)), QString());
   QVERIFY(!e.editor->savePicture("/nonexistent/folder/bild.png"));
   QCOMPARE(e.program.host.messages.size(), std::size_t(1));
+}
+
+void SimulationPanelTest::anAnimationThatCannotBeSavedSaysWhy() {
+  EditorOnProgram e(80);
+  const std::string title = std::string(shared_texts::errorTitle) + "|";
+  QTemporaryDir out;
+  QVERIFY(!e.editor->saveAnimation(out.filePath("leer.gif").toStdString()));
+  e.type("Hallo");
+  QVERIFY(!e.editor->saveAnimation("/nonexistent/folder/lauf.gif"));
+  const std::vector<std::string> expected = {
+      title + "Die Animation konnte nicht gespeichert werden: Der Textspeicher 0 ist leer",
+      title + "Die Animation konnte nicht gespeichert werden: Die Datei /nonexistent/folder/lauf.gif kann nicht "
+              "geschrieben werden !"};
+  QCOMPARE(e.program.host.messages, expected);
 }
 
 QTEST_MAIN(SimulationPanelTest)

@@ -1,4 +1,4 @@
-#include "cli/render/png_frames.h"
+#include "render/png_frames.h"
 
 #include <png.h>
 
@@ -10,7 +10,7 @@
 
 namespace lumivox {
 
-bool writePng(const PixelSurface& picture, const std::filesystem::path& file) {
+bool writePng(const Picture& picture, const std::filesystem::path& file) {
   std::vector<std::uint8_t> rgb;
   rgb.reserve(picture.pixels().size() * 3);
   for (const std::uint32_t pixel : picture.pixels()) {
@@ -41,7 +41,7 @@ std::string PngFrames::frameName(int number) {
   return name;
 }
 
-bool PngFrames::begin(const PixelSurface&) {
+bool PngFrames::begin(const Picture&) {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (!std::filesystem::is_directory(folder_, error)) {
@@ -51,7 +51,7 @@ bool PngFrames::begin(const PixelSurface&) {
   return true;
 }
 
-bool PngFrames::addFrame(const PixelSurface& picture, std::int64_t) {
+bool PngFrames::addFrame(const Picture& picture, std::int64_t) {
   const auto file = folder_ / frameName(written_ + 1);
   if (!writePng(picture, file)) {
     error_ = "Die Datei " + file.string() + " kann nicht geschrieben werden";

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sim/pixel_surface.h"
+#include "common/picture.h"
 
 namespace lumivox {
 
@@ -12,9 +12,9 @@ class FrameSink {
  public:
   virtual ~FrameSink() = default;
   // The picture when the run begins (time 0).
-  virtual bool begin(const PixelSurface& picture) = 0;
+  virtual bool begin(const Picture& picture) = 0;
   // A picture different from the one before, shown from `micros` on.
-  virtual bool addFrame(const PixelSurface& picture, std::int64_t micros) = 0;
+  virtual bool addFrame(const Picture& picture, std::int64_t micros) = 0;
   // The run ended at `micros`; the last picture lasts until then.
   virtual bool finish(std::int64_t micros) = 0;
   // Why the last call returned false (German, with the path).

@@ -1,16 +1,12 @@
-#include "cli/render/frame_recorder.h"
-
-#include <algorithm>
-
-#include "cli/terminal_text.h"
+#include "render/frame_recorder.h"
 
 namespace lumivox {
 
 bool FrameRecorder::begin() {
   startMicros_ = clock_.monotonicMicros();
   lastRevision_ = picture_.revision();
-  lastPicture_.assign(picture_.pixels().begin(), picture_.pixels().end());
-  sinkResult(sink_.begin(picture_));
+  lastPicture_ = picture_.picture();
+  sinkResult(sink_.begin(picture_.picture()));
   return !sinkFailed_;
 }
 
@@ -23,11 +19,10 @@ void FrameRecorder::yield(std::int64_t maxWaitMicros, bool wakeOnInput) {
   // The picture is shown when the simulation yields; the revision spares comparing unchanged pictures.
   if (!sinkFailed_ && picture_.revision() != lastRevision_) {
     lastRevision_ = picture_.revision();
-    const auto pixels = picture_.pixels();
-    if (pixels.size() != lastPicture_.size() || !std::equal(pixels.begin(), pixels.end(), lastPicture_.begin())) {
-      lastPicture_.assign(pixels.begin(), pixels.end());
+    if (picture_.picture() != lastPicture_) {
+      lastPicture_ = picture_.picture();
       ++frames_;
-      sinkResult(sink_.addFrame(picture_, elapsedMicros()));
+      sinkResult(sink_.addFrame(picture_.picture(), elapsedMicros()));
     }
   }
   clock_.yield(maxWaitMicros, wakeOnInput);
@@ -41,11 +36,11 @@ void FrameRecorder::sinkResult(bool ok) {
 }
 
 void FrameRecorder::showMessage(const std::string& text, const std::string&, MessageIcon) {
-  log_ << terminalText(text) << '\n';
+  if (note_) note_(text);
 }
 
 bool FrameRecorder::askYesNo(const std::string& text, const std::string&, MessageIcon) {
-  log_ << terminalText(text) << (answer_ ? " Ja" : " Nein") << '\n';
+  if (note_) note_(text + (answer_ ? " Ja" : " Nein"));
   return answer_;
 }
 

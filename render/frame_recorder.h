@@ -2,22 +2,26 @@
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
-#include <vector>
+#include <string>
 
-#include "cli/render/frame_sink.h"
 #include "common/host.h"
+#include "common/picture.h"
+#include "render/frame_sink.h"
 #include "sim/pixel_surface.h"
 
 namespace lumivox {
 
+// What a headless run says while it plays: a message, or a question with the answer given (" Ja", " Nein").
+// German, lines broken with CR LF as a window shows them.
+using RunNote = std::function<void(const std::string&)>;
+
 // The host of a headless run: time and waiting come from `clock`; every yield that shows a picture different
-// from the last one hands it to the sink; questions get the answer chosen on the command line, and they and
-// the messages are written to `log`.
+// from the last one hands it to the sink; questions get the answer chosen for the run, and they and the
+// messages go to `note`.
 class FrameRecorder : public Host {
  public:
-  FrameRecorder(Host& clock, const PixelSurface& picture, FrameSink& sink, bool answer, std::ostream& log)
-      : clock_(clock), picture_(picture), sink_(sink), answer_(answer), log_(log) {}
+  FrameRecorder(Host& clock, const PixelSurface& picture, FrameSink& sink, bool answer, RunNote note)
+      : clock_(clock), picture_(picture), sink_(sink), answer_(answer), note_(std::move(note)) {}
 
   // The run begins now with the picture as it is.
   bool begin();
@@ -48,10 +52,10 @@ class FrameRecorder : public Host {
   const PixelSurface& picture_;
   FrameSink& sink_;
   bool answer_;
-  std::ostream& log_;
+  RunNote note_;
   std::int64_t startMicros_ = 0;
   std::uint64_t lastRevision_ = 0;
-  std::vector<std::uint32_t> lastPicture_;
+  Picture lastPicture_;
   int frames_ = 0;
   bool sinkFailed_ = false;
 };

@@ -1,4 +1,4 @@
-#include "cli/render/simulated_time_host.h"
+#include "render/simulated_time_host.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <vector>
 
-#include "cli/render/frame_sink.h"
 #include "common/bytes.h"
+#include "render/frame_sink.h"
 
 struct GifFileType;
 
@@ -21,8 +20,8 @@ class GifAnimation : public FrameSink {
   explicit GifAnimation(std::filesystem::path file) : file_(std::move(file)) {}
   ~GifAnimation() override;
 
-  bool begin(const PixelSurface& picture) override;
-  bool addFrame(const PixelSurface& picture, std::int64_t micros) override;
+  bool begin(const Picture& picture) override;
+  bool addFrame(const Picture& picture, std::int64_t micros) override;
   bool finish(std::int64_t micros) override;
 
   static constexpr int shortestDelayHundredths = 2;
@@ -36,7 +35,7 @@ class GifAnimation : public FrameSink {
   GifFileType* gif_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pending_;
+  Picture pending_;
   std::int64_t pendingStart_ = 0;  // hundredths of a second
 };
 

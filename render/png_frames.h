@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "cli/render/frame_sink.h"
+#include "render/frame_sink.h"
 
 namespace lumivox {
 
@@ -12,8 +12,8 @@ class PngFrames : public FrameSink {
  public:
   explicit PngFrames(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-  bool begin(const PixelSurface& picture) override;
-  bool addFrame(const PixelSurface& picture, std::int64_t micros) override;
+  bool begin(const Picture& picture) override;
+  bool addFrame(const Picture& picture, std::int64_t micros) override;
   bool finish(std::int64_t) override { return true; }
 
   // The file name of frame n (1-based).
@@ -25,6 +25,6 @@ class PngFrames : public FrameSink {
 };
 
 // Writes one picture as an 8-bit RGB PNG file, whole or not at all; false when it cannot be written.
-bool writePng(const PixelSurface& picture, const std::filesystem::path& file);
+bool writePng(const Picture& picture, const std::filesystem::path& file);
 
 }  // namespace lumivox

@@ -1,11 +1,13 @@
-#include "cli/render/gif_animation.h"
+#include "render/gif_animation.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 #include "common/atomic_file.h"
 
@@ -29,7 +31,7 @@ struct IndexedPicture {
   std::vector<GifByteType> indices;
 };
 
-IndexedPicture indexed(const std::vector<std::uint32_t>& pixels) {
+IndexedPicture indexed(std::span<const std::uint32_t> pixels) {
   IndexedPicture picture;
   std::unordered_map<std::uint32_t, GifByteType> indexOf;
   picture.indices.reserve(pixels.size());
@@ -73,7 +75,7 @@ bool GifAnimation::fail() {
   return false;
 }
 
-bool GifAnimation::begin(const PixelSurface& picture) {
+bool GifAnimation::begin(const Picture& picture) {
   // A folder that is not there fails now rather than after the whole run.
   const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
   std::error_code folderError;
@@ -95,19 +97,19 @@ bool GifAnimation::begin(const PixelSurface& picture) {
       EGifPutExtensionTrailer(gif_) == GIF_ERROR) {
     return fail();
   }
-  pending_.assign(picture.pixels().begin(), picture.pixels().end());
+  pending_ = picture;
   pendingStart_ = 0;
   return true;
 }
 
-bool GifAnimation::addFrame(const PixelSurface& picture, std::int64_t micros) {
+bool GifAnimation::addFrame(const Picture& picture, std::int64_t micros) {
   if (!gif_) return false;
   const std::int64_t start = hundredthsOf(micros);
   if (start - pendingStart_ >= shortestDelayHundredths) {
     if (!writePending(static_cast<int>(start - pendingStart_))) return false;
     pendingStart_ = start;
   }
-  pending_.assign(picture.pixels().begin(), picture.pixels().end());
+  pending_ = picture;
   return true;
 }
 
@@ -134,7 +136,7 @@ bool GifAnimation::writePending(int delayHundredths) {
     return fail();
   }
 
-  IndexedPicture picture = indexed(pending_);
+  IndexedPicture picture = indexed(pending_.pixels());
   int mapSize = 2;
   while (mapSize < static_cast<int>(picture.colours.size())) mapSize *= 2;
   picture.colours.resize(static_cast<std::size_t>(mapSize), GifColorType{0, 0, 0});
