@@ -9,7 +9,7 @@
 #include "cli/command_arguments.h"
 #include "cli/console_transfer_view.h"
 #include "cli/exit_codes.h"
-#include "cli/message_print.h"
+#include "cli/error_report.h"
 #include "cli/send_verify.h"
 #include "cli/status_query.h"
 #include "cli/timer_transfer_exit.h"

@@ -4,7 +4,7 @@
 #include "cli/command_arguments.h"
 #include "cli/console_transfer_view.h"
 #include "cli/exit_codes.h"
-#include "cli/message_print.h"
+#include "cli/error_report.h"
 #include "cli/send_verify.h"
 #include "textmem/text_files.h"
 #include "textmem/text_transfer.h"
