@@ -31,6 +31,9 @@ class StartSequence {
   // The files that could not be written while starting (the configuration file, data files that had to be
   // made or laid over), for the main window to tell once it is up.
   std::optional<Message> writeFailure;
+  // The image file holds the memory image read from the display in this run: a graphic fetch takes it from
+  // there. The text window clears it when it opens.
+  bool imageFetched = false;
 
  private:
   std::filesystem::path dataDir_;

@@ -48,7 +48,10 @@ int commandFetchTexts(CliContext& context) {
   openChosenPort(context);
   ConsoleTransferView view(context.options.quiet);
   EditorSession session;
-  if (fetchTexts(context.link, session, context.options.dataDir, view) != TransferOutcome::Done) return ExitNoDisplay;
+  bool imageFetched = false;
+  if (fetchTexts(context.link, session, context.options.dataDir, imageFetched, view) != TransferOutcome::Done) {
+    return ExitNoDisplay;
+  }
   if (const auto message = writeTextMemoryFile(*file, session.memory.slots())) {
     printMessage(*message);
     return ExitUsage;

@@ -190,13 +190,13 @@ QWidget* texte::buildHeader() {
 
 void texte::open() {
   // Without a port to read, the display entries cannot work; everything else does.
-  context_.link.discardInput();
+  context_.link.exchange().discardInput();
   const bool portReadable = context_.port.isOpen();
   for (QAction* entry : {menus_.graphicFetch, menus_.graphicSend, menus_.textFetch, menus_.textSend,
                          menus_.textSwitch}) {
     entry->setEnabled(portReadable);
   }
-  context_.link.imageFetched = false;
+  context_.start.imageFetched = false;
   if (opener_) {
     setGeometry(opener_->geometry());
     setFixedSize(opener_->size());
@@ -329,7 +329,8 @@ void texte::fetchTextMemory() {
   TransferOutcome outcome;
   {
     ExchangeLock lock(this);
-    outcome = fetchTexts(context_.link, session_, context_.start.files.appPath, *SSPanel1_->progress());
+    outcome = fetchTexts(context_.link, session_, context_.start.files.appPath, context_.start.imageFetched,
+                         *SSPanel1_->progress());
   }
   if (outcome != TransferOutcome::Done) return;
   DataFiles& files = context_.start.files;
@@ -350,7 +351,7 @@ void texte::fetchGraphicSet() {
   bool fetched = false;
   {
     ExchangeLock lock(this);
-    fetched = fetchGraphics(context_.link, context_.start.files, *SSPanel1_->progress());
+    fetched = fetchGraphics(context_.link, context_.start.files, context_.start.imageFetched, *SSPanel1_->progress());
   }
   if (!fetched) return;
   Label3_[1]->setText(qt(shared_texts::fetchedFromDisplay));

@@ -11,6 +11,7 @@
 #include "common/data_file_names.h"
 #include "link/display_link.h"
 #include "link/wire.h"
+#include "textmem/image_fetch.h"
 #include "platform/serial_link.h"
 #include "tests/ui/emulator_process.h"
 #include "tests/ui/recording_host.h"
@@ -105,11 +106,11 @@ void LinkOnPtyTest::stallLongerThanTheQuietLimitFailsTheReadAndKeepsTheImage() {
   const std::filesystem::path imageFile = dir.filePath(file_names::memoryImage).toStdString();
   const Bytes earlier(7424, 0x42);
   QVERIFY(writeFileAtomically(imageFile, earlier));
-  line.link->imageFetched = true;
+  bool imageFetched = true;
 
-  const auto fetched = line.link->fetchDisplayImage(imageFile);
+  const auto fetched = fetchDisplayImage(*line.link, imageFile, imageFetched);
   QVERIFY(!fetched.image.has_value());
-  QVERIFY(!line.link->imageFetched);
+  QVERIFY(!imageFetched);
   QCOMPARE(line.host.messages, std::vector<std::string>{TransferError});
   std::ifstream in(imageFile, std::ios::binary);
   const Bytes kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

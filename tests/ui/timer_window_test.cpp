@@ -710,7 +710,7 @@ void TimerWindowTest::sendAndReadAgainstTheEmulator() {
     t.window->findChild<QPushButton*>("Command3")->click();
     QCOMPARE(t.program.host.messages, Messages{});
     QVERIFY(t.window->progressPanel()->isHidden());
-    QVERIFY(t.program.context->link.imageFetched);
+    QVERIFY(t.program.context->start.imageFetched);
     // send-timers keeps the AL mark the sign had.
     other.alRow = 5;
     QCOMPARE(t.window->table(), other);
