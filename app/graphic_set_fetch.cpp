@@ -8,9 +8,11 @@
 
 namespace lumivox {
 
-bool fetchGraphics(DisplayLink& link, DataFiles& files, TransferView& view) {
+bool fetchGraphics(DisplayLink& link, DataFiles& files, bool& imageFetched, TransferView& view) {
   const std::filesystem::path target = files.appPath / file_names::fetchedGraphicSet;
-  if (!fetchGraphicsInto(link, files.imageFile(), files.referenceGraphicFile(), target, view)) return false;
+  if (!fetchGraphicsInto(link, files.imageFile(), imageFetched, files.referenceGraphicFile(), target, view)) {
+    return false;
+  }
   files.graphicDir = files.appPath;
   files.graphicName = std::string(file_names::fetchedGraphicSet);
   return true;

@@ -43,8 +43,7 @@ void ProgramModel::useTextFile(const std::filesystem::path& file) {
 
 TransferOutcome ProgramModel::fetchTexts(DisplayLink& link, EditorSession& session, TransferView& view) {
   DataFiles& files = start_.files;
-  const TransferOutcome outcome = lumivox::fetchTexts(link, session, files.appPath, view);
-  noteImageFetched(link);
+  const TransferOutcome outcome = lumivox::fetchTexts(link, session, files.appPath, imageFetched_, view);
   if (outcome == TransferOutcome::Done) {
     files.textDir = files.appPath;
     files.textName = file_names::fetchedTexts;
@@ -62,14 +61,13 @@ void ProgramModel::useSavedGraphicSet(const std::filesystem::path& pathWithoutEx
 }
 
 bool ProgramModel::fetchGraphicSet(DisplayLink& link, TransferView& view) {
-  const bool fetched = fetchGraphics(link, start_.files, view);
-  noteImageFetched(link);
+  const bool fetched = fetchGraphics(link, start_.files, imageFetched_, view);
   return fetched;
 }
 
-void ProgramModel::forgetFetchedImage(DisplayLink& link) {
-  imageFetched_ = false;
-  link.imageFetched = false;
+TimerTransferResult ProgramModel::fetchTimers(DisplayLink& link, TimerTable& table,
+                                              const DisplayLink::ReadProgress& progress) {
+  return fetchTimerTable(link, start_.files.imageFile(), imageFetched_, table, progress);
 }
 
 std::int32_t ProgramModel::storedSlot() const { return start_.settingsFile.readNumber(SettingsFile::slotRecord); }

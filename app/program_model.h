@@ -16,6 +16,7 @@
 #include "link/transfer_view.h"
 #include "textmem/editor_session.h"
 #include "textmem/text_transfer.h"
+#include "timers/timer_transfer.h"
 
 namespace lumivox {
 
@@ -51,11 +52,14 @@ class ProgramModel {
   void useSavedGraphicSet(const std::filesystem::path& pathWithoutExtension);
   bool fetchGraphicSet(DisplayLink& link, TransferView& view);
 
-  // Whether the image file holds the display memory read in this run; every fetch notes it. The editor
-  // forgets it when it opens. The link still keeps its own copy, which the transfers read.
+  // The timer window's fetch: the table from the display's memory.
+  TimerTransferResult fetchTimers(DisplayLink& link, TimerTable& table, const DisplayLink::ReadProgress& progress);
+
+  // Whether the image file holds the display memory read in this run: every fetch sets it, and a graphic
+  // fetch takes its set from that image instead of reading the display again. The editor forgets it when it
+  // opens.
   bool imageFetched() const { return imageFetched_; }
-  void noteImageFetched(const DisplayLink& link) { imageFetched_ = link.imageFetched; }
-  void forgetFetchedImage(DisplayLink& link);
+  void forgetFetchedImage() { imageFetched_ = false; }
 
   // The editor's records in "VA2000.ini".
   std::int32_t storedSlot() const;

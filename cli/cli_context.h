@@ -3,6 +3,7 @@
 #include "app/program_settings.h"
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
+#include "cli/error_report.h"
 #include "link/display_link.h"
 #include "platform/qt_serial_port.h"
 
@@ -14,6 +15,8 @@ struct CliContext {
   ConsoleHost& host;
   QtSerialPort& port;
   DisplayLink& link;
+  // What the link reports its failures to.
+  LinkFailureReport& failures;
   ProgramSettings settings;
 };
 

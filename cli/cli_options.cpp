@@ -1,19 +1,11 @@
 #include "cli/cli_options.h"
 
-#include <charconv>
+#include <limits>
+
+#include "cli/command_arguments.h"
+#include "link/start_options.h"
 
 namespace lumivox {
-
-namespace {
-
-std::optional<int> numberOf(const std::string& text) {
-  int value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultDir) {
   CliOptions options;
@@ -33,14 +25,13 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
     } else if (arg == "--data-dir") {
       options.dataDir = args[++i];
     } else if (arg == "--port") {
-      const auto port = numberOf(args[++i]);
-      if (!port || *port < 1 || *port > 16) return fail("--port erwartet eine Zahl von 1 bis 16");
+      const auto port = numberIn(args[++i], 1, 16);
+      if (!port) return fail("--port erwartet eine Zahl von 1 bis 16");
       options.port = *port;
     } else if (arg == "--device") {
       options.device = args[++i];
     } else if (arg == "--baud") {
-      const auto baud = numberOf(args[++i]);
-      if (!baud || *baud <= 0) return fail("--baud erwartet eine positive Zahl");
+      if (!numberIn(args[++i], 1, std::numeric_limits<int>::max())) return fail("--baud erwartet eine positive Zahl");
       options.baudText = args[i];
     } else if (arg == "--parity") {
       const std::string& parity = args[++i];
@@ -49,16 +40,14 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
       else if (parity == "none") options.parityCode = "3";
       else return fail("--parity erwartet odd, even oder none");
     } else if (arg == "--data-bits") {
-      const auto bits = numberOf(args[++i]);
-      if (!bits || *bits < 4 || *bits > 8) return fail("--data-bits erwartet 4 bis 8");
+      if (!numberIn(args[++i], 4, 8)) return fail("--data-bits erwartet 4 bis 8");
       options.dataBitsText = args[i];
     } else if (arg == "--stop-bits") {
-      const auto bits = numberOf(args[++i]);
-      if (!bits || (*bits != 1 && *bits != 2)) return fail("--stop-bits erwartet 1 oder 2");
+      if (!numberIn(args[++i], 1, 2)) return fail("--stop-bits erwartet 1 oder 2");
       options.stopBitsText = args[i];
     } else if (arg == "--adapter-delay-ms") {
-      const auto millis = numberOf(args[++i]);
-      if (!millis || *millis < 0 || *millis > 1000) return fail("--adapter-delay-ms erwartet 0 bis 1000");
+      const auto millis = adapterDelayMillisOf(args[++i]);
+      if (!millis) return fail("--adapter-delay-ms erwartet 0 bis 1000");
       options.adapterDelayMillis = *millis;
     } else if (arg == "--trace") {
       options.trace = args[++i];

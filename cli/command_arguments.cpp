@@ -1,7 +1,7 @@
 #include "cli/command_arguments.h"
 
 #include <charconv>
-#include <iostream>
+#include "cli/error_report.h"
 
 namespace lumivox {
 
@@ -32,8 +32,7 @@ std::optional<CommandArguments> fileWithFlags(const std::string& command, const 
                                               const std::set<std::string>& flagOptions) {
   CommandArguments split = splitArguments(arguments, {}, flagOptions);
   if (split.error.empty() && split.words.size() == 1) return split;
-  std::cerr << "lumivox-cli: " << command << " erwartet genau eine Datei"
-            << (split.error.empty() ? "" : " (" + split.error + ")") << "\n";
+  reportUsageError(command + " erwartet genau eine Datei" + (split.error.empty() ? "" : " (" + split.error + ")"));
   return std::nullopt;
 }
 
@@ -47,8 +46,8 @@ std::optional<std::filesystem::path> singleFileArgument(const std::string& comma
 bool noArguments(const std::string& command, const std::vector<std::string>& arguments) {
   if (arguments.empty()) return true;
   const CommandArguments split = splitArguments(arguments, {}, {});
-  std::cerr << "lumivox-cli: " << command << " erwartet keine weiteren Angaben ("
-            << (split.error.empty() ? "überzählig: " + split.words.front() : split.error) << ")\n";
+  reportUsageError(command + " erwartet keine weiteren Angaben (" +
+                   (split.error.empty() ? "überzählig: " + split.words.front() : split.error) + ")");
   return false;
 }
 

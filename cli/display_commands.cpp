@@ -10,7 +10,7 @@
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
 #include "cli/json_string.h"
-#include "cli/message_print.h"
+#include "cli/error_report.h"
 #include "cli/status_query.h"
 #include "cli/terminal_text.h"
 #include "common/data_file_names.h"
@@ -67,11 +67,9 @@ int commandSearch(CliContext& context) {
   if (portNotStored) printMessage(*portNotStored);
   if (!outcome.foundPort) {
     // Finding no sign is this command's failure: said even when quiet, and named for scripts.
-    const std::string message = terminalText(link_texts::noDisplayFound.text);
-    if (context.options.quiet) std::cerr << message << std::endl;
-    if (context.options.json) {
-      std::cout << "{\"error\": \"no-display\", \"message\": " << jsonString(message) << "}" << std::endl;
-    }
+    reportError({terminalText(link_texts::noDisplayFound.text), CliError::Prefix::None, "no-display", {},
+                 context.options.quiet},
+                context.options.json);
     return ExitNoDisplay;
   }
   printStatus(context, *outcome.foundPort, outcome.status);

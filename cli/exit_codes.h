@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/start_options.h"
+
 namespace lumivox {
 
 // Exit codes of lumivox-cli.
@@ -8,7 +10,6 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitNoDisplay = 1;
 // `render`: the run itself failed (an empty slot, nothing to play, a question answered No).
 inline constexpr int ExitRunFailed = 1;
-// Wrong usage, or a file that cannot be read or written.
-inline constexpr int ExitUsage = 2;
+// ExitUsage (link/start_options.h): wrong usage, or a file that cannot be read or written.
 
 }  // namespace lumivox

@@ -9,7 +9,7 @@
 #include "cli/command_arguments.h"
 #include "cli/console_transfer_view.h"
 #include "cli/exit_codes.h"
-#include "cli/message_print.h"
+#include "cli/error_report.h"
 #include "cli/send_verify.h"
 #include "cli/status_query.h"
 #include "cli/timer_transfer_exit.h"
@@ -70,9 +70,11 @@ int commandFetchGraphics(CliContext& context) {
   prepareDataDirectory(context);
   openChosenPort(context);
   ConsoleTransferView view(context.options.quiet);
-  if (!fetchGraphicsInto(context.link, imageFileOf(context), context.options.dataDir / file_names::referenceGraphicSet, *file,
-                         view)) {
-    return context.link.imageFetched ? ExitUsage : ExitNoDisplay;
+  bool imageFetched = false;
+  if (!fetchGraphicsInto(context.link, imageFileOf(context), imageFetched,
+                         context.options.dataDir / file_names::referenceGraphicSet, *file, view)) {
+    // Once the image is read, only a file can have failed.
+    return imageFetched ? ExitUsage : ExitNoDisplay;
   }
   context.host.confirm("Grafik gespeichert in " + file->string());
   return ExitOk;
@@ -100,7 +102,8 @@ int commandFetchTimers(CliContext& context) {
   if (!file) return ExitUsage;
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
-  const TimerFileTransfer result = fetchTimerTableFile(context.link, imageFileOf(context), *file);
+  bool imageFetched = false;
+  const TimerFileTransfer result = fetchTimerTableFile(context.link, imageFileOf(context), imageFetched, *file);
   if (result.fileMessage) printMessage(*result.fileMessage);
   if (result.transfer == TimerTransferResult::Done && !result.fileMessage) {
     context.host.confirm("Timer gespeichert in " + file->string());

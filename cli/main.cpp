@@ -9,12 +9,11 @@
 #include "cli/display_commands.h"
 #include "cli/exit_codes.h"
 #include "cli/graphics_timer_commands.h"
-#include "cli/link_failure_report.h"
+#include "cli/error_report.h"
 #include "cli/render/render_command.h"
 #include "cli/service_commands.h"
 #include "cli/text_commands.h"
-#include "link/link_texts.h"
-#include "link/trace_file.h"
+#include "link/start_options.h"
 #include "platform/serial_link.h"
 
 using namespace lumivox;
@@ -51,7 +50,8 @@ int main(int argc, char** argv) {
   }
   const CliParse parse = parseCliOptions(args, defaultDataDirectory());
   if (!parse.options) {
-    std::cerr << "lumivox-cli: " << parse.error << "\n" << CliUsage;
+    reportUsageError(parse.error);
+    std::cerr << CliUsage;
     return ExitUsage;
   }
   const CliOptions& options = *parse.options;
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
 
   const auto command = DisplayCommands.find(options.command);
   if (command == DisplayCommands.end()) {
-    std::cerr << "lumivox-cli: Unbekannter Befehl " << options.command << "\n" << CliUsage;
+    reportUsageError("Unbekannter Befehl " + options.command);
+    std::cerr << CliUsage;
     return ExitUsage;
   }
 
@@ -72,17 +73,15 @@ int main(int argc, char** argv) {
   }
   ConsoleHost host;
   host.quiet = options.quiet;
-  std::unique_ptr<TraceFile> trace;
-  if (options.trace) {
-    trace = openTraceFile(*options.trace, "lumivox-cli " LUMIVOX_VERSION, host);
-    if (!trace) {
-      std::cerr << "lumivox-cli: " << link_texts::traceFileNotWritten(options.trace->string()).text << "\n";
-      return ExitUsage;
-    }
+  const StartTrace trace = openStartTrace(options.trace, "lumivox-cli " LUMIVOX_VERSION, host);
+  if (trace.refusal) {
+    reportUsageError(trace.refusal->text);
+    return ExitUsage;
   }
-  SerialLink line(portMap, host, options.adapterDelayMillis, trace ? &trace->trace : nullptr);
-  line.link.setFailureReport([&options](LinkFailure failure) { reportTransferError(options, failure); });
-  CliContext context{options, host, line.port, line.link, cliSettings(options)};
+  SerialLink line(portMap, host, options.adapterDelayMillis, trace.file ? &trace.file->trace : nullptr);
+  LinkFailureReport failures(options.json, line.port);
+  line.link.setFailureReport([&failures](LinkFailure failure) { failures(failure); });
+  CliContext context{options, host, line.port, line.link, failures, cliSettings(options)};
 
   const int exitCode = command->second(context);
   // The last bytes of a command must be on the line before the port closes with the program.

@@ -1,10 +1,8 @@
 #include "cli/send_verify.h"
 
 #include <cstdio>
-#include <iostream>
-
+#include "cli/error_report.h"
 #include "cli/exit_codes.h"
-#include "cli/json_string.h"
 
 namespace lumivox {
 
@@ -37,18 +35,15 @@ int verifyWrites(CliContext& context, const std::vector<WrittenBlock>& written, 
       context.host.confirm(verifiedText(writtenByteCount(written)));
       return ExitOk;
     case WriteCheck::Outcome::Differs: {
-      const std::string message = differenceText(*check.difference);
-      std::cerr << "lumivox-cli: " << message << std::endl;
-      if (context.options.json) {
-        std::cout << "{\"error\": \"verify-differs\", \"address\": " << jsonString(hexText(check.difference->address, 4))
-                  << ", \"message\": " << jsonString(message) << "}" << std::endl;
-      }
+      reportError({differenceText(*check.difference), CliError::Prefix::Line, "verify-differs",
+                   {{"address", hexText(check.difference->address, 4)}}},
+                  context.options.json);
       return ExitNoDisplay;
     }
     case WriteCheck::Outcome::ReadFailed:
       break;
   }
-  std::cerr << "lumivox-cli: Gegenprobe nicht möglich: der Speicher der Anzeige ließ sich nicht lesen" << std::endl;
+  reportUsageError("Gegenprobe nicht möglich: der Speicher der Anzeige ließ sich nicht lesen");
   return ExitNoDisplay;
 }
 

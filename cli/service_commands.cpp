@@ -2,14 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 
 #include "app/port_choices.h"
 #include "app/service_code.h"
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
-#include "cli/link_failure_report.h"
+#include "cli/error_report.h"
 #include "cli/timer_transfer_exit.h"
 #include "common/data_file_names.h"
 #include "link/date_time_command.h"
@@ -28,8 +27,8 @@ std::optional<CommandArguments> argumentsOf(const CliContext& context, std::size
                                             const std::set<std::string>& flagOptions, const char* expected) {
   CommandArguments arguments = splitArguments(context.options.arguments, valueOptions, flagOptions);
   if (arguments.error.empty() && arguments.words.size() == wordCount) return arguments;
-  std::cerr << "lumivox-cli: " << context.options.command << " " << expected
-            << (arguments.error.empty() ? "" : " (" + arguments.error + ")") << "\n";
+  reportUsageError(context.options.command + " " + expected +
+                   (arguments.error.empty() ? "" : " (" + arguments.error + ")"));
   return std::nullopt;
 }
 
@@ -59,7 +58,7 @@ int commandSetTime(CliContext& context) {
   if (const auto at = arguments->values.find("--at"); at != arguments->values.end()) {
     moment = parseMoment(at->second);
     if (!moment) {
-      std::cerr << "lumivox-cli: --at erwartet Datum und Zeit als \"JJJJ-MM-TT HH:MM:SS\"\n";
+      reportUsageError("--at erwartet Datum und Zeit als \"JJJJ-MM-TT HH:MM:SS\"");
       return ExitUsage;
     }
   }
@@ -72,14 +71,13 @@ int commandActivate(CliContext& context) {
   if (!arguments) return ExitUsage;
   const std::optional<int> number = numberIn(arguments->words[0], 0, 50);
   if (!number) {
-    std::cerr << "lumivox-cli: activate erwartet die Nummer eines Textspeichers (0 bis 50)\n";
+    reportUsageError("activate erwartet die Nummer eines Textspeichers (0 bis 50)");
     return ExitUsage;
   }
   openChosenPort(context);
   const Activation result = activateTextMemory(context.link, *number);
   if (result.outcome == Activation::Outcome::NoAnswer) {
-    reportLinkFailure(context.options, LinkFailure::NoAnswer,
-                      "Die Anzeige hat nach dem Umschalten keinen Status gemeldet.");
+    context.failures(LinkFailure::NoAnswer, "Die Anzeige hat nach dem Umschalten keinen Status gemeldet.");
   }
   return result.outcome == Activation::Outcome::Activated ? ExitOk : ExitNoDisplay;
 }
@@ -92,12 +90,12 @@ int commandSetColumns(CliContext& context) {
     for (const char c : code->second) buffer = withTypedCodeCharacter(std::move(buffer), static_cast<unsigned char>(c));
   }
   if (!isServiceCodeWord(buffer)) {
-    std::cerr << WrongCodeWord.text << std::endl;
+    printMessage(WrongCodeWord);
     return ExitUsage;
   }
   const std::optional<int> columns = columnCountOf(arguments->words[0]);
   if (!columns) {
-    std::cerr << ColumnCountRefused.text << std::endl;
+    printMessage(ColumnCountRefused);
     return ExitUsage;
   }
   std::filesystem::create_directories(context.options.dataDir);
@@ -112,7 +110,7 @@ int commandReset(CliContext& context) {
   const auto arguments = argumentsOf(context, 0, {}, {"--yes"}, "erwartet --yes");
   if (!arguments) return ExitUsage;
   if (!arguments->has("--yes")) {
-    std::cerr << "lumivox-cli: reset löscht alle Informationen der Anzeige und braucht --yes\n";
+    reportUsageError("reset löscht alle Informationen der Anzeige und braucht --yes");
     return ExitUsage;
   }
   context.host.confirmed = true;

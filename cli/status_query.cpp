@@ -7,7 +7,8 @@ namespace lumivox {
 std::optional<StatusReply> queryStatus(CliContext& context) {
   const std::optional<StatusReply> status = readStatusReply(context.link);
   if (!status) {
-    context.link.fail(DisplayLink::missingOr(context.link.rxBuffer(), LinkFailure::WrongAnswer));
+    LinkExchange line = context.link.exchange();
+    line.fail(missingOr(line.rxBuffer(), LinkFailure::WrongAnswer));
     return std::nullopt;
   }
   return status;

@@ -4,7 +4,7 @@
 #include "cli/command_arguments.h"
 #include "cli/console_transfer_view.h"
 #include "cli/exit_codes.h"
-#include "cli/message_print.h"
+#include "cli/error_report.h"
 #include "cli/send_verify.h"
 #include "textmem/text_files.h"
 #include "textmem/text_transfer.h"
@@ -48,7 +48,10 @@ int commandFetchTexts(CliContext& context) {
   openChosenPort(context);
   ConsoleTransferView view(context.options.quiet);
   EditorSession session;
-  if (fetchTexts(context.link, session, context.options.dataDir, view) != TransferOutcome::Done) return ExitNoDisplay;
+  bool imageFetched = false;
+  if (fetchTexts(context.link, session, context.options.dataDir, imageFetched, view) != TransferOutcome::Done) {
+    return ExitNoDisplay;
+  }
   if (const auto message = writeTextMemoryFile(*file, session.memory.slots())) {
     printMessage(*message);
     return ExitUsage;

@@ -1,7 +1,7 @@
 #include "cli/timer_transfer_exit.h"
 
 #include "cli/exit_codes.h"
-#include "cli/message_print.h"
+#include "cli/error_report.h"
 #include "common/data_file_names.h"
 #include "common/shared_texts.h"
 

@@ -14,6 +14,7 @@
 #include "link/display_search.h"
 #include "link/text_memory_command.h"
 #include "link/wire.h"
+#include "textmem/image_fetch.h"
 #include "tests/support/scripted_port.h"
 #include "tests/support/virtual_host.h"
 #include "common/file_read.h"
@@ -84,10 +85,9 @@ class Exchanges {
         readToFile(boxesBefore);
         break;
       case 3: {
-        link_.setTimer(true);
-        link_.queryDisplayStatus(input_.inRange(1, 8), input_.inRange(1, 100));
-        link_.setTimer(false);
-        identifiesDisplay(link_.rxBuffer(), link_.tickCount());
+        const DisplayLink::StatusAnswer answer =
+            link_.queryDisplayStatus(input_.inRange(1, 8), input_.inRange(1, 100));
+        identifiesDisplay(answer.bytes, answer.ticks);
         break;
       }
       case 4:
@@ -121,15 +121,17 @@ class Exchanges {
       return;
     }
     fuzz::require(image->size() == MemoryImageSize && errorBoxes() == boxesBefore);
-    fuzz::require(link_.rxBuffer().size() > MemoryImageSize && link_.rxBuffer().size() <= ReadCompleteBytes);
-    fuzz::require(xorCheck(*image, MemoryImageSize) == link_.rxBuffer()[MemoryImageSize]);
+    const Bytes& answer = link_.exchange().rxBuffer();
+    fuzz::require(answer.size() > MemoryImageSize && answer.size() <= ReadCompleteBytes);
+    fuzz::require(xorCheck(*image, MemoryImageSize) == answer[MemoryImageSize]);
   }
 
   // A failed read keeps the image file as it was.
   void readToFile(std::size_t boxesBefore) {
     const Bytes old{1, 2, 3};
     const auto path = fuzz::scratch().write(file_names::memoryImage, old);
-    const DisplayLink::FetchedImage fetched = link_.fetchDisplayImage(path);
+    bool imageFetched = false;
+    const FetchedImage fetched = fetchDisplayImage(link_, path, imageFetched);
     const auto& image = fetched.image;
     checkRead(image, fetched.failure, boxesBefore);
     const Bytes now = readFileUpTo(path, MemoryImageSize + 1).bytes;

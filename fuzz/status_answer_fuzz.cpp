@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (outcome.foundPort) {
     fuzz::require(ports.count(*outcome.foundPort) == 1 && port.openPort == outcome.foundPort);
-    fuzz::require(link.rxBuffer().size() >= 2 && link.rxBuffer().back() == 'X');
-    fuzz::require(outcome.status.activeTextMemory == link.rxBuffer()[0]);
+    const Bytes& answer = link.exchange().rxBuffer();
+    fuzz::require(answer.size() >= 2 && answer.back() == 'X');
+    fuzz::require(outcome.status.activeTextMemory == answer[0]);
   } else {
     fuzz::require(!port.isOpen() && host.messages.size() == 1);
   }

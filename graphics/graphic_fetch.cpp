@@ -9,6 +9,7 @@
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphics_texts.h"
 #include "link/transfer_view.h"
+#include "textmem/image_fetch.h"
 #include "textmem/memory_image.h"
 
 namespace lumivox {
@@ -42,8 +43,8 @@ GraphicSet graphicAreaOf(const Bytes& image) {
 
 // The display's graphic area: from the image file when it holds this run's image, else read from the display.
 std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesystem::path& imageFile,
-                                           TransferView& view) {
-  if (link.imageFetched) {
+                                           bool& imageFetched, TransferView& view) {
+  if (imageFetched) {
     const auto content = readFileUpTo(imageFile, MemoryImage::size);
     if (content.status == ReadStatus::Missing || content.status == ReadStatus::Unreadable) {
       show(link.host(), shared_texts::namedFileNotReadable(nameOf(imageFile)));
@@ -52,7 +53,7 @@ std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesys
     return graphicAreaOf(content.bytes);
   }
   view.showProgressPanel(graphics_texts::fetchPanelCaption);
-  const DisplayLink::FetchedImage fetched = link.fetchDisplayImage(imageFile, readProgressOn(view));
+  const FetchedImage fetched = fetchDisplayImage(link, imageFile, imageFetched, readProgressOn(view));
   view.hideProgressPanel();
   if (!fetched.image) return std::nullopt;
   if (!fetched.fileWritten) {
@@ -64,7 +65,7 @@ std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesys
 
 }  // namespace
 
-bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile,
+bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile, bool& imageFetched,
                        const std::filesystem::path& referenceFile, const std::filesystem::path& targetFile,
                        TransferView& view) {
   // The files come first, so that a file that cannot be used spares the operator the read.
@@ -73,7 +74,7 @@ bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile
   auto target = readCarriedFile(link.host(), targetFile);
   if (!target) return false;
 
-  const auto set = fetchGraphicArea(link, imageFile, view);
+  const auto set = fetchGraphicArea(link, imageFile, imageFetched, view);
   if (!set) return false;
 
   if (target->size() < reference->size()) target->resize(reference->size(), 0);

@@ -36,11 +36,12 @@ std::uint8_t dateTimeSum(const DateTimePayload& payload) {
 }
 
 bool sendDateTime(DisplayLink& link, std::optional<WallTime> moment) {
+  LinkExchange line = link.exchange();
   if (const LinkOutcome woken = link.wakeDisplay(WakeLimitTicks, false); !woken) {
-    link.fail(*woken.failure);
+    line.fail(*woken.failure);
     return false;
   }
-  link.pauseTicks(SettlePauseTicks);
+  line.pauseTicks(SettlePauseTicks);
   const DateTimePayload payload = dateTimePayload(moment.value_or(link.host().wallClock()));
   Bytes command;
   command.reserve(payload.size() + 2);
@@ -48,18 +49,18 @@ bool sendDateTime(DisplayLink& link, std::optional<WallTime> moment) {
   command.insert(command.end(), payload.begin(), payload.end());
   command.push_back(dateTimeSum(payload));
   // Stale bytes go before the command does, so that no part of the echo can be thrown away with them.
-  link.discardInput();
-  link.send(command);
+  line.discardInput();
+  line.send(command);
 
-  link.resetTicks();
-  link.waitTicks(EchoLimitTicks, [&link] { return link.port().bufferedCount() > std::tuple_size_v<DateTimePayload>; });
-  link.setTimer(false);
-  const Bytes answer = link.port().takeAll();
+  line.resetTicks();
+  line.waitTicks(EchoLimitTicks, [&line] { return line.port().bufferedCount() > std::tuple_size_v<DateTimePayload>; });
+  line.setTimer(false);
+  const Bytes answer = line.port().takeAll();
   link.waitCountdown();
 
   const Bytes expected(command.begin() + 1, command.end());
   if (answer != expected) {
-    link.fail(DisplayLink::missingOr(answer, LinkFailure::WrongEcho));
+    line.fail(missingOr(answer, LinkFailure::WrongEcho));
     return false;
   }
   show(link.host(), link_texts::dateTimeSent);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/atomic_file.h"
 #include "link/delivery_delay.h"
 #include "link/silence_meter.h"
 #include "link/link_texts.h"
@@ -40,6 +39,8 @@ class WaitingMark {
 }  // namespace
 
 DisplayLink::DisplayLink(SerialPort& port, Host& host) : port_(port), host_(host) {}
+
+LinkExchange DisplayLink::exchange() { return LinkExchange(*this); }
 
 void DisplayLink::openDisplayPort(int portNumber, const LineSettings& line) {
   if (waiting_) return;
@@ -245,24 +246,17 @@ DisplayLink::MemoryRead DisplayLink::readDisplayMemory(const ReadProgress& progr
   return {Bytes(rxBuffer_.begin(), rxBuffer_.begin() + static_cast<std::ptrdiff_t>(MemoryImageSize)), std::nullopt};
 }
 
-DisplayLink::FetchedImage DisplayLink::fetchDisplayImage(const std::filesystem::path& imageFile,
-                                                         const ReadProgress& progress) {
-  imageFetched = false;
-  MemoryRead read = readDisplayMemory(progress);
-  FetchedImage fetched{std::move(read.image), read.failure};
-  fetched.fileWritten = fetched.image && writeFileAtomically(imageFile, *fetched.image);
-  imageFetched = fetched.fileWritten;
-  return fetched;
-}
-
-void DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {
-  if (waiting_) return;
+DisplayLink::StatusAnswer DisplayLink::queryDisplayStatus(int minBytes, int limitTicks) {
+  if (waiting_) return {rxBuffer_, tickCount()};
+  setTimer(true);
   beginExchange();
   discardInput();
   if (onExchangeBegins) onExchangeBegins();
   send({StatusQueryByte});
   waitTicks(limitTicks, [this, minBytes] { return port_.bufferedCount() > static_cast<std::size_t>(minBytes - 1); });
   rxBuffer_ = port_.takeAll();
+  setTimer(false);
+  return {rxBuffer_, tickCount()};
 }
 
 LinkFailure DisplayLink::fail(LinkFailure failure) {
@@ -279,7 +273,7 @@ LinkFailure DisplayLink::fail(LinkFailure failure) {
   return failure;
 }
 
-LinkFailure DisplayLink::missingOr(const Bytes& answer, LinkFailure wrong) {
+LinkFailure missingOr(const Bytes& answer, LinkFailure wrong) {
   return answer.empty() ? LinkFailure::NoAnswer : wrong;
 }
 

@@ -28,11 +28,8 @@ bool identifiesDisplay(const Bytes& answer, std::int64_t ticksWaited) {
 }
 
 std::optional<StatusReply> readStatusReply(DisplayLink& link) {
-  link.setTimer(true);
-  link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
-  link.setTimer(false);
-  const Bytes& answer = link.rxBuffer();
-  if (!identifiesDisplay(answer, link.tickCount())) return std::nullopt;
+  const auto [answer, ticks] = link.queryDisplayStatus(StatusReplyBytes, StatusWaitTicks);
+  if (!identifiesDisplay(answer, ticks)) return std::nullopt;
   // Columns and version always come from the start of the reply, however long it is.
   return StatusReply{answer[0], answer.size() > 1 ? answer[1] : 0, answer.size() > 2 ? answer[2] : 0};
 }
@@ -41,17 +38,18 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
   SearchOutcome outcome;
   LineSettings searchSettings = request.settings;
   searchSettings.parity = 'N';
+  LinkExchange line = link.exchange();
 
   for (int port = request.firstPort; port <= request.lastPort; ++port) {
     if (request.onPortTried) {
       request.onPortTried(port, std::string(link_texts::searchingPrefix) + " " + std::to_string(port) + "  ");
     }
-    link.port().close();
-    const bool opened = link.port().open(port, searchSettings);
+    line.port().close();
+    const bool opened = line.port().open(port, searchSettings);
     link.host().setBusyPointer(true);
-    link.setTimer(true);
+    line.setTimer(true);
     if (!opened) {
-      recordRefusal(outcome, port, link.port().lastOpenProblem());
+      recordRefusal(outcome, port, line.port().lastOpenProblem());
       continue;
     }
 
@@ -62,11 +60,11 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
       outcome.foundPort = port;
       break;
     }
-    link.port().close();
+    line.port().close();
   }
 
-  link.pauseTicks(SettleTicks);
-  link.setTimer(false);
+  line.pauseTicks(SettleTicks);
+  line.setTimer(false);
   if (!outcome.foundPort) {
     if (!outcome.refusedPorts.empty()) show(link.host(), refusedPortsMessage(outcome.refusedPorts));
     show(link.host(), link_texts::noDisplayFound);

@@ -20,13 +20,14 @@ ResetOutcome factoryReset(DisplayLink& link) {
     return ResetOutcome::Declined;
   }
   host.yield(0, false);
+  LinkExchange line = link.exchange();
   if (const LinkOutcome woken = link.wakeDisplay(WakeLimitTicks, false); !woken) {
-    link.fail(*woken.failure);
+    line.fail(*woken.failure);
     return ResetOutcome::Failed;
   }
-  link.pauseTicks(SettlePauseTicks);
-  link.setTimer(false);
-  link.send({ResetCommand});
+  line.pauseTicks(SettlePauseTicks);
+  line.setTimer(false);
+  line.send({ResetCommand});
   link.waitCountdown();
   return ResetOutcome::Sent;
 }

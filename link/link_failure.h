@@ -7,6 +7,7 @@ namespace lumivox {
 
 // Why an exchange with the display failed. The windows show the one error box for all of them; scripts and
 // support requests need to tell them apart.
+// The last one is WrongAnswer; link_failure.cpp holds one row for each.
 enum class LinkFailure {
   Busy,               // another exchange was still waiting; nothing was sent
   PortNotOpen,        // the port was not open when the exchange began
@@ -22,6 +23,8 @@ enum class LinkFailure {
 
 // A stable name for scripts, e.g. "no-answer".
 std::string_view linkFailureName(LinkFailure failure);
+// What the command line adds to the error box's text, e.g. "die Anzeige antwortet nicht".
+std::string_view linkFailureCause(LinkFailure failure);
 
 // The outcome of an exchange: nothing, or the reason it failed.
 struct LinkOutcome {

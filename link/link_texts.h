@@ -5,38 +5,11 @@
 
 #include "common/message.h"
 #include "common/shared_texts.h"
-#include "link/link_failure.h"
 
 // The German texts of the display link, each written once.
 namespace lumivox::link_texts {
 
 inline const Message transferError{" Fehler in der Datenübertragung !", " Ein Problem", MessageIcon::Critical};
-// What the command line adds to the error box's text, so that an operator can tell the failures apart.
-inline constexpr std::string_view failureCause(LinkFailure failure) {
-  switch (failure) {
-    case LinkFailure::Busy:
-      return "eine andere Übertragung läuft noch";
-    case LinkFailure::PortNotOpen:
-      return "die Schnittstelle ist nicht geöffnet";
-    case LinkFailure::LineGone:
-      return "die Verbindung zur Anzeige ist abgerissen";
-    case LinkFailure::NoAnswer:
-      return "die Anzeige antwortet nicht";
-    case LinkFailure::WrongWakeAnswer:
-      return "falsche Antwort auf den Weckruf";
-    case LinkFailure::WrongEcho:
-      return "das Echo der Anzeige weicht ab";
-    case LinkFailure::WrongBlockGoAhead:
-      return "falsche Blockfreigabe";
-    case LinkFailure::ShortRead:
-      return "der Speicherinhalt kam unvollständig an";
-    case LinkFailure::WrongCheckByte:
-      return "falsches Prüfbyte";
-    case LinkFailure::WrongAnswer:
-      return "unerwartete Statusantwort";
-  }
-  return "";
-}
 inline constexpr std::string_view countdownSuffix = " Sekunden muß nun gewartet werden !";
 
 inline constexpr std::string_view searchingPrefix = "suche Lumivox an Com";

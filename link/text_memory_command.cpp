@@ -20,43 +20,42 @@ std::string activeTextMemoryLine(int number) {
 std::optional<int> queryActiveTextMemory(DisplayLink& link) {
   Host& host = link.host();
   host.setBusyPointer(true);
-  link.setTimer(true);
-  link.queryDisplayStatus(1, QueryLimitTicks);
-  link.setTimer(false);
-  const Bytes& answer = link.rxBuffer();
+  const Bytes answer = link.queryDisplayStatus(1, QueryLimitTicks).bytes;
   host.setBusyPointer(false);
+  LinkExchange line = link.exchange();
   // A status answer names a text memory the list has, or the query failed.
-  if (answer.empty() || !link.port().isOpen()) {
-    link.fail(LinkFailure::NoAnswer);
+  if (answer.empty() || !line.port().isOpen()) {
+    line.fail(LinkFailure::NoAnswer);
     return std::nullopt;
   }
   if (answer == Bytes{StatusQueryByte} || answer[0] > HighestTextMemory) {
-    link.fail(LinkFailure::WrongAnswer);
+    line.fail(LinkFailure::WrongAnswer);
     return std::nullopt;
   }
   return answer[0];
 }
 
 Activation activateTextMemory(DisplayLink& link, int number) {
+  LinkExchange line = link.exchange();
   if (const LinkOutcome woken = link.wakeDisplay(ActivateWakeLimitTicks, false); !woken) {
-    link.fail(*woken.failure);
+    line.fail(*woken.failure);
     return {Activation::Outcome::Failed};
   }
-  link.send({ActivateCommand, static_cast<std::uint8_t>(number)});
+  line.send({ActivateCommand, static_cast<std::uint8_t>(number)});
   link.waitCountdown();
 
-  link.pauseTicks(SettlePauseTicks);
-  link.discardInput();
-  link.send({StatusQueryByte});
-  link.resetTicks();
-  link.waitTicks(QueryLimitTicks, [&link] { return link.port().bufferedCount() >= 1; });
-  link.setTimer(false);
-  const Bytes answer = link.port().takeAll();
+  line.pauseTicks(SettlePauseTicks);
+  line.discardInput();
+  line.send({StatusQueryByte});
+  line.resetTicks();
+  line.waitTicks(QueryLimitTicks, [&line] { return line.port().bufferedCount() >= 1; });
+  line.setTimer(false);
+  const Bytes answer = line.port().takeAll();
   if (answer.empty()) return {Activation::Outcome::NoAnswer};
 
   const int active = answer[0];
   if (active != number) {
-    link.fail(LinkFailure::WrongAnswer);
+    line.fail(LinkFailure::WrongAnswer);
     return {Activation::Outcome::Failed, active};
   }
   show(link.host(), link_texts::activated(active));

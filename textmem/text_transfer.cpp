@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/data_file_names.h"
+#include "textmem/image_fetch.h"
 #include "textmem/memory_image.h"
 #include "textmem/text_area.h"
 #include "textmem/text_files.h"
@@ -53,10 +54,10 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
 }
 
 TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std::filesystem::path& dataDirectory,
-                           TransferView& view) {
+                           bool& imageFetched, TransferView& view) {
   view.showProgressPanel(textmem_texts::fetchCaption);
-  const DisplayLink::FetchedImage fetched =
-      link.fetchDisplayImage(dataDirectory / file_names::memoryImage, readProgressOn(view));
+  const FetchedImage fetched =
+      fetchDisplayImage(link, dataDirectory / file_names::memoryImage, imageFetched, readProgressOn(view));
   if (!fetched.image) {
     view.hideProgressPanel();
     return TransferOutcome::Failed;

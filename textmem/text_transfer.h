@@ -22,7 +22,8 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
 
 // Reads the display's whole memory into "anzeige.dat" and replaces all slots with its texts (through
 // "Texte.dte", which is left in `dataDirectory`), showing slot 0. On failure the slots and the file stay.
+// imageFetched as fetchDisplayImage leaves it.
 TransferOutcome fetchTexts(DisplayLink& link, EditorSession& session, const std::filesystem::path& dataDirectory,
-                           TransferView& view);
+                           bool& imageFetched, TransferView& view);
 
 }  // namespace lumivox

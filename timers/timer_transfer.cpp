@@ -1,5 +1,6 @@
 #include "timers/timer_transfer.h"
 
+#include "textmem/image_fetch.h"
 #include "textmem/memory_image.h"
 #include "timers/parameter_block.h"
 #include "timers/timer_file.h"
@@ -16,21 +17,24 @@ bool storeTimerTable(const std::filesystem::path& imageFile, const TimerTable& t
   return writeImageArea(imageFile, MemoryImage::parameterBlockOffset, buildParameterBlock(table, columnCount));
 }
 
-TimerTransferResult sendTimerTable(DisplayLink& link, const TimerTable& table, std::uint8_t columnCount,
-                                   const std::filesystem::path& imageFile) {
-  const ParameterBlock block = buildParameterBlock(table, columnCount);
-  const LinkOutcome sent =
-      link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()), write_timing::timers);
-  link.setTimer(false);
+TimerTransferResult sendParameterBlock(DisplayLink& link, const ParameterBlock& block, const WriteTiming& timing,
+                                       const std::filesystem::path& imageFile) {
+  const LinkOutcome sent = link.writeMemoryBlock(ParameterBlockAddress, Bytes(block.begin(), block.end()), timing);
+  link.exchange().setTimer(false);
   link.host().setBusyPointer(false);
   if (!sent) return TimerTransferResult::LinkFailed;
   if (!writeImageArea(imageFile, MemoryImage::parameterBlockOffset, block)) return TimerTransferResult::ImageFileFailed;
   return TimerTransferResult::Done;
 }
 
-TimerTransferResult fetchTimerTable(DisplayLink& link, const std::filesystem::path& imageFile, TimerTable& table,
-                                    const DisplayLink::ReadProgress& progress) {
-  const DisplayLink::FetchedImage fetched = link.fetchDisplayImage(imageFile, progress);
+TimerTransferResult sendTimerTable(DisplayLink& link, const TimerTable& table, std::uint8_t columnCount,
+                                   const std::filesystem::path& imageFile) {
+  return sendParameterBlock(link, buildParameterBlock(table, columnCount), write_timing::timers, imageFile);
+}
+
+TimerTransferResult fetchTimerTable(DisplayLink& link, const std::filesystem::path& imageFile, bool& imageFetched,
+                                    TimerTable& table, const DisplayLink::ReadProgress& progress) {
+  const FetchedImage fetched = fetchDisplayImage(link, imageFile, imageFetched, progress);
   if (!fetched.image) return TimerTransferResult::LinkFailed;
   const auto block =
       std::span(*fetched.image).subspan<MemoryImage::parameterBlockOffset, MemoryImage::parameterBlockSize>();
@@ -45,11 +49,11 @@ TimerFileTransfer sendTimerTableFile(DisplayLink& link, const std::filesystem::p
   return {std::nullopt, sendTimerTable(link, table, columnCount, imageFile)};
 }
 
-TimerFileTransfer fetchTimerTableFile(DisplayLink& link, const std::filesystem::path& imageFile,
+TimerFileTransfer fetchTimerTableFile(DisplayLink& link, const std::filesystem::path& imageFile, bool& imageFetched,
                                       const std::filesystem::path& timerFile,
                                       const DisplayLink::ReadProgress& progress) {
   TimerTable table;
-  const TimerTransferResult result = fetchTimerTable(link, imageFile, table, progress);
+  const TimerTransferResult result = fetchTimerTable(link, imageFile, imageFetched, table, progress);
   if (result == TimerTransferResult::LinkFailed) return {std::nullopt, result};
   return {saveTimerTableFile(timerFile, table), result};
 }

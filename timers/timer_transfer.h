@@ -6,14 +6,16 @@
 
 #include "common/message.h"
 #include "link/display_link.h"
+#include "link/write_timing.h"
+#include "timers/parameter_block.h"
 #include "timers/timer_table.h"
 #include "timers/timer_texts.h"
 
 namespace lumivox {
 
 // The column count every block carries is the display's own. The program takes it from the status reply:
-// with the link timer on, queryDisplayStatus(5, 40); when identifiesDisplay(rxBuffer, tickCount) accepts the
-// answer, its second byte is the column count (see searchDisplay in link/display_search.cpp, which keeps it
+// queryDisplayStatus(5, 40); when identifiesDisplay(answer, ticks) accepts the answer, its second byte is
+// the column count (see searchDisplay in link/display_search.cpp, which keeps it
 // in ProgramSettings::columnCount, and commandStatus in cli/display_commands.cpp).
 
 enum class TimerTransferResult {
@@ -30,17 +32,22 @@ TimerTable loadTimerTable(const std::filesystem::path& imageFile);
 // False when the file could not be written.
 bool storeTimerTable(const std::filesystem::path& imageFile, const TimerTable& table, std::uint8_t columnCount);
 
+// Sends a parameter block to address 0xBC00 and, once the display has it, writes it into the image file.
+// The link timer is off and the pointer normal afterwards.
+TimerTransferResult sendParameterBlock(DisplayLink& link, const ParameterBlock& block, const WriteTiming& timing,
+                                       const std::filesystem::path& imageFile);
+
 // "Timer zur Anzeige senden": sends the block for the table to address 0xBC00 and, once the display has it,
 // writes it into the image file. Rows travel as they are; no message on success. The link timer is off and
 // the pointer normal afterwards.
 TimerTransferResult sendTimerTable(DisplayLink& link, const TimerTable& table, std::uint8_t columnCount,
                                    const std::filesystem::path& imageFile);
 
-// "Timer aus Anzeige laden": reads the whole display memory; on success the image file is replaced, the
-// link's imageFetched is set and the table is filled from the block read (alte_werte). On a failed exchange
+// "Timer aus Anzeige laden": reads the whole display memory; on success the image file is replaced,
+// imageFetched is set and the table is filled from the block read (alte_werte). On a failed exchange
 // the table is unchanged. When only the file could not be written the table is still filled.
-TimerTransferResult fetchTimerTable(DisplayLink& link, const std::filesystem::path& imageFile, TimerTable& table,
-                                    const DisplayLink::ReadProgress& progress = {});
+TimerTransferResult fetchTimerTable(DisplayLink& link, const std::filesystem::path& imageFile, bool& imageFetched,
+                                    TimerTable& table, const DisplayLink::ReadProgress& progress = {});
 
 // What a timer transfer through a timer table file came to: the file's message when it was refused or could
 // not be written, otherwise the result of the exchange.
@@ -59,7 +66,7 @@ TimerFileTransfer sendTimerTableFile(DisplayLink& link, const std::filesystem::p
 
 // Fetches the table from the display (fetchTimerTable) and saves it as a timer table file; a failed exchange
 // writes no file.
-TimerFileTransfer fetchTimerTableFile(DisplayLink& link, const std::filesystem::path& imageFile,
+TimerFileTransfer fetchTimerTableFile(DisplayLink& link, const std::filesystem::path& imageFile, bool& imageFetched,
                                       const std::filesystem::path& timerFile,
                                       const DisplayLink::ReadProgress& progress = {});
 

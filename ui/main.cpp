@@ -8,16 +8,13 @@
 #include <memory>
 
 #include "app/data_files.h"
-#include "link/link_texts.h"
-#include "link/trace_file.h"
+#include "link/start_options.h"
 #include "platform/serial_link.h"
 #include "ui/hm.h"
 
 using namespace lumivox;
 
 namespace {
-
-constexpr int ExitUsage = 2;
 
 struct Options {
   QCommandLineOption dataDir{"data-dir", "Programmverzeichnis mit den Datendateien.", "DIR"};
@@ -136,11 +133,13 @@ int main(int argc, char** argv) {
   if (!commandLine.read(app.arguments())) return ExitUsage;
   const QCommandLineParser& parser = commandLine.parser;
   const Options& options = commandLine.options;
-  bool adapterDelayValid = true;
-  const int adapterDelayMillis = parser.value(options.adapterDelay).toInt(&adapterDelayValid);
-  if (parser.isSet(options.adapterDelay) && (!adapterDelayValid || adapterDelayMillis < 0 || adapterDelayMillis > 1000)) {
-    std::fprintf(stderr, "lumivox: --adapter-delay-ms erwartet eine Zahl von 0 bis 1000\n");
-    return ExitUsage;
+  std::optional<int> adapterDelayMillis;
+  if (parser.isSet(options.adapterDelay)) {
+    adapterDelayMillis = adapterDelayMillisOf(parser.value(options.adapterDelay).toStdString());
+    if (!adapterDelayMillis) {
+      std::fprintf(stderr, "lumivox: --adapter-delay-ms erwartet eine Zahl von 0 bis 1000\n");
+      return ExitUsage;
+    }
   }
 
   const std::filesystem::path dataDir = parser.isSet(options.dataDir)
@@ -150,22 +149,18 @@ int main(int argc, char** argv) {
   StartSequence start(dataDir, shippedDirectories(programDir));
 
   WindowHost host;
-  // A trace asked for and not written would be missed only when the support request goes out: refuse to start.
-  std::unique_ptr<TraceFile> trace;
-  if (parser.isSet(options.trace)) {
-    const std::string tracePath = parser.value(options.trace).toStdString();
-    trace = openTraceFile(tracePath, "lumivox " LUMIVOX_VERSION, host);
-    if (!trace) {
-      const Message problem = link_texts::traceFileNotWritten(tracePath);
-      std::fprintf(stderr, "lumivox: %s\n", problem.text.c_str());
-      show(host, problem);
-      return ExitUsage;
-    }
+  const StartTrace trace =
+      openStartTrace(parser.isSet(options.trace)
+                         ? std::optional<std::filesystem::path>(parser.value(options.trace).toStdString())
+                         : std::nullopt,
+                     "lumivox " LUMIVOX_VERSION, host);
+  if (trace.refusal) {
+    std::fprintf(stderr, "lumivox: %s\n", trace.refusal->text.c_str());
+    show(host, *trace.refusal);
+    return ExitUsage;
   }
   std::filesystem::create_directories(dataDir);
-  SerialLink line(PortMap::load(dataDir), host,
-                  parser.isSet(options.adapterDelay) ? std::optional<int>(adapterDelayMillis) : std::nullopt,
-                  trace ? &trace->trace : nullptr);
+  SerialLink line(PortMap::load(dataDir), host, adapterDelayMillis, trace.file ? &trace.file->trace : nullptr);
   ProgramModel model(start);
   ProgramContext context{model, host, line.port, line.link};
 

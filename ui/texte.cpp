@@ -185,13 +185,13 @@ QWidget* texte::buildHeader() {
 
 void texte::open() {
   // Without a port to read, the display entries cannot work; everything else does.
-  context_.link.discardInput();
+  context_.link.exchange().discardInput();
   const bool portReadable = context_.port.isOpen();
   for (QAction* entry : {menus_.graphicFetch, menus_.graphicSend, menus_.textFetch, menus_.textSend,
                          menus_.textSwitch}) {
     entry->setEnabled(portReadable);
   }
-  context_.model.forgetFetchedImage(context_.link);
+  context_.model.forgetFetchedImage();
   if (opener_) {
     setGeometry(opener_->geometry());
     setFixedSize(opener_->size());

@@ -264,7 +264,7 @@ void Timerprogramm::chainTabOrder() {
 
 void Timerprogramm::open() {
   // Without a port to read, the display buttons cannot work; editing, files and storing still do.
-  context_.link.discardInput();
+  context_.link.exchange().discardInput();
   const bool portReadable = context_.port.isOpen();
   Command2_->setEnabled(portReadable);
   Command3_->setEnabled(portReadable);
@@ -437,8 +437,7 @@ void Timerprogramm::fetchTimers() {
     ExchangeLock lock(this);
     ssp_->showProgressPanel(timerFetchCaption);
     ssp_->repaint();
-    result = fetchTimerTable(context_.link, context_.model.files().imageFile(), table_, readProgressOn(*ssp_));
-    context_.model.noteImageFetched(context_.link);
+    result = context_.model.fetchTimers(context_.link, table_, readProgressOn(*ssp_));
     ssp_->hideProgressPanel();
   }
   showTable();

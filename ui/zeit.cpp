@@ -60,7 +60,7 @@ zeit::zeit(ProgramContext& context, QWidget* opener, const QWidget* anchor)
   connect(Command3_, &QPushButton::clicked, this, &QWidget::close);
 
   // Without an open port there is nothing to send to.
-  context_.link.discardInput();
+  context_.link.exchange().discardInput();
   Command1_->setEnabled(context_.port.isOpen());
   connect(&t1_, &QTimer::timeout, this, &zeit::tick);
   t1_.start(TickMillis);
@@ -79,7 +79,7 @@ zeit::zeit(ProgramContext& context, QWidget* opener, const QWidget* anchor)
 
 zeit::~zeit() {
   t1_.stop();
-  context_.link.setTimer(false);
+  context_.link.exchange().setTimer(false);
 }
 
 void zeit::changeEvent(QEvent* event) {

@@ -186,12 +186,12 @@ TEST(ProgramModel, ServiceUnlockLastsUntilTheNextStart) {
 
 TEST(ProgramModel, TheFetchedImageIsForgottenWhenTheEditorOpens) {
   RunningProgram p;
-  p.link.imageFetched = true;
-  p.model.noteImageFetched(p.link);
+  testing::EmulatedSign display;
+  TimerTable table;
+  ASSERT_EQ(p.model.fetchTimers(display.link, table, {}), TimerTransferResult::Done);
   EXPECT_TRUE(p.model.imageFetched());
-  p.model.forgetFetchedImage(p.link);
+  p.model.forgetFetchedImage();
   EXPECT_FALSE(p.model.imageFetched());
-  EXPECT_FALSE(p.link.imageFetched);
 }
 
 TEST(ProgramModel, LedColoursAreKeptForTheNextOpening) {

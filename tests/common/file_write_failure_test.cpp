@@ -52,7 +52,7 @@ bool saysNotWritten(const testing::VirtualHost& host, const Message& expected) {
 }
 
 // A transfer of the texts with an emulated sign; true when it said that a file could not be written.
-using TextTransfer = TransferOutcome (*)(DisplayLink&, EditorSession&, const Folder&, TransferView&);
+using TextTransfer = std::function<TransferOutcome(DisplayLink&, EditorSession&, const Folder&, TransferView&)>;
 
 bool textTransferSaysNotWritten(const Folder& folder, TextTransfer transfer) {
   testing::EmulatedSign sign;
@@ -83,10 +83,15 @@ std::vector<FileCase> fileCases(const Folder& shipped) {
   return {
       {"anzeige.dat and Texte.dte, fetched from the sign",
        {{file_names::memoryImage, image}, {file_names::fetchedTexts, "\ralte Texte\r"}},
-       [](const Folder& folder) { return textTransferSaysNotWritten(folder, &fetchTexts); }},
+       [](const Folder& folder) { return textTransferSaysNotWritten(
+             folder, [imageFetched = false](DisplayLink& link, EditorSession& session, const Folder& into,
+                                            TransferView& view) mutable {
+               return fetchTexts(link, session, into, imageFetched, view);
+             });
+       }},
       {"text area of anzeige.dat, after a send",
        {{file_names::memoryImage, image}},
-       [](const Folder& folder) { return textTransferSaysNotWritten(folder, &sendTexts); }},
+       [](const Folder& folder) { return textTransferSaysNotWritten(folder, sendTexts); }},
       {"graphic area of anzeige.dat, after a send",
        {{file_names::memoryImage, image}, {"probe.dgr", std::string(260, '\x55')}},
        [](const Folder& folder) {

@@ -28,6 +28,7 @@ Bytes graphicAreaOf(const Bytes& image) { return Bytes(image.begin() + 6912, ima
 TEST(GraphicFetch, SendThenFetchGivesBackWhatWasSent) {
   SignAndDataDir s;
   DataFiles files = s.dataFiles();
+  bool imageFetched = false;
   const Bytes reference = shippedReference();
   ASSERT_GT(reference.size(), 260u) << "the reference carries the star frames";
   writeBytes(files.referenceGraphicFile(), reference);
@@ -39,13 +40,13 @@ TEST(GraphicFetch, SendThenFetchGivesBackWhatWasSent) {
   ASSERT_EQ(sendGraphics(s.display.link, files.graphicFile(), files.imageFile()), GraphicSendResult::Sent);
   s.display.host.nowMicros += 1'000'000;  // the operator's next click, after the sign has stored the set
   RecordingView view;
-  ASSERT_TRUE(fetchGraphics(s.display.link, files, view));
+  ASSERT_TRUE(fetchGraphics(s.display.link, files, imageFetched, view));
 
   EXPECT_EQ(files.graphicFile(), s.file(file_names::fetchedGraphicSet));
   EXPECT_EQ(readBytes(s.file(file_names::fetchedGraphicSet)), edited);
   EXPECT_EQ(readGraphicSetFile(files.graphicFile()), GraphicSet::fromBytes(set));
   EXPECT_EQ(readBytes(files.imageFile()), s.display.sign.image());
-  EXPECT_TRUE(s.display.link.imageFetched);
+  EXPECT_TRUE(imageFetched);
   EXPECT_EQ(view.captions, std::vector<std::string>{"Grafikspeicher holen"});
   ASSERT_FALSE(view.progress.empty());
   EXPECT_EQ(view.progress.back(), ReadCompleteBytes);
@@ -58,8 +59,9 @@ TEST(GraphicFetch, TheDisplayIsReadOnlyWhileNoImageWasFetched) {
   DataFiles files = s.dataFiles();
   const Bytes firstImage = numbered(7424, 3);
   s.loadSignImage(firstImage);
+  bool imageFetched = false;
   RecordingView first;
-  ASSERT_TRUE(fetchGraphics(s.display.link, files, first));
+  ASSERT_TRUE(fetchGraphics(s.display.link, files, imageFetched, first));
   EXPECT_EQ(first.captions.size(), 1u);
 
   // A sign that has changed and would no longer answer: the image of this run is used all the same.
@@ -67,7 +69,7 @@ TEST(GraphicFetch, TheDisplayIsReadOnlyWhileNoImageWasFetched) {
   s.display.sign.injectFault({FaultKind::Silence, 0, true});
   const auto before = s.display.host.nowMicros;
   RecordingView second;
-  ASSERT_TRUE(fetchGraphics(s.display.link, files, second));
+  ASSERT_TRUE(fetchGraphics(s.display.link, files, imageFetched, second));
   EXPECT_EQ(s.display.host.nowMicros, before) << "no exchange with the display";
   EXPECT_EQ(s.display.errorBoxes(), 0u);
   EXPECT_TRUE(second.captions.empty());
@@ -105,10 +107,11 @@ TEST(GraphicFetch, TheSetIsLaidOverTheReferenceAndTheTargetKeepsItsFurtherBytes)
     writeBytes(dir.path() / file_names::memoryImage, image);
     if (c.reference) writeBytes(dir.path() / file_names::referenceGraphicSet, *c.reference);
     if (c.target) writeBytes(dir.path() / file_names::fetchedGraphicSet, *c.target);
-    f.link.imageFetched = true;
+    bool imageFetched = true;
 
     RecordingView view;
-    ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / file_names::memoryImage, dir.path() / file_names::referenceGraphicSet,
+    ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / file_names::memoryImage, imageFetched,
+                                  dir.path() / file_names::referenceGraphicSet,
                                   dir.path() / file_names::fetchedGraphicSet, view));
     EXPECT_EQ(readBytes(dir.path() / file_names::fetchedGraphicSet), c.expected);
     EXPECT_TRUE(f.port.writes.empty());
@@ -125,10 +128,11 @@ TEST(GraphicFetch, AnImageFileOfAnyLengthGivesWhatItHolds) {
     writeBytes(dir.path() / file_names::memoryImage, image);
     Bytes expected(256, 0);
     for (std::size_t i = 0; i < 256 && 6912 + i < length; ++i) expected[i] = image[6912 + i];
-    f.link.imageFetched = true;
+    bool imageFetched = true;
 
     RecordingView view;
-    ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / file_names::memoryImage, dir.path() / file_names::referenceGraphicSet,
+    ASSERT_TRUE(fetchGraphicsInto(f.link, dir.path() / file_names::memoryImage, imageFetched,
+                                  dir.path() / file_names::referenceGraphicSet,
                                   dir.path() / file_names::fetchedGraphicSet, view));
     EXPECT_EQ(readBytes(dir.path() / file_names::fetchedGraphicSet), graphicFileBytes(expected));
   }
@@ -154,9 +158,10 @@ TEST(GraphicFetch, AFailedReadChangesNoFileAndKeepsTheActiveSet) {
     writeBytes(files.referenceGraphicFile(), shippedReference());
     if (c.targetExists) writeBytes(s.file(file_names::fetchedGraphicSet), numbered(300, 2));
     s.display.sign.injectFault(c.fault);
+    bool imageFetched = false;
     RecordingView view;
 
-    EXPECT_FALSE(fetchGraphics(s.display.link, files, view));
+    EXPECT_FALSE(fetchGraphics(s.display.link, files, imageFetched, view));
     EXPECT_EQ(s.display.errorBoxes(), 1u);
     EXPECT_EQ(s.display.host.messages.size(), 1u);
     EXPECT_EQ(readBytes(files.imageFile()), numbered(7424, 1));
@@ -164,7 +169,7 @@ TEST(GraphicFetch, AFailedReadChangesNoFileAndKeepsTheActiveSet) {
     if (c.targetExists) {
       EXPECT_EQ(readBytes(s.file(file_names::fetchedGraphicSet)), numbered(300, 2));
     }
-    EXPECT_FALSE(s.display.link.imageFetched);
+    EXPECT_FALSE(imageFetched);
     EXPECT_EQ(files.graphicFile(), s.file(file_names::activeGraphicSet));
     EXPECT_EQ(view.captions.size(), 1u);
     EXPECT_EQ(view.hidden, 1);
@@ -198,10 +203,10 @@ TEST(GraphicFetch, UnusableFilesAreReportedBeforeTheDisplayIsRead) {
     files.appPath = files.graphicDir = dir.path();
     writeBytes(files.imageFile(), numbered(7424));
     c.spoil(dir);
-    f.link.imageFetched = c.imageFetched;
+    bool imageFetched = c.imageFetched;
 
     RecordingView view;
-    EXPECT_FALSE(fetchGraphics(f.link, files, view));
+    EXPECT_FALSE(fetchGraphics(f.link, files, imageFetched, view));
     EXPECT_TRUE(f.port.writes.empty());
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, c.message);
@@ -214,12 +219,14 @@ TEST(GraphicFetch, ATargetThatCannotBeWrittenIsReportedAndTheReadImageKept) {
   SignAndDataDir s;
   s.loadSignImage(numbered(7424, 6));
   const auto target = s.file("no such folder") / "mine.dgr";
+  bool imageFetched = false;
   RecordingView view;
-  EXPECT_FALSE(fetchGraphicsInto(s.display.link, s.file(file_names::memoryImage), s.file(file_names::referenceGraphicSet), target, view));
+  EXPECT_FALSE(fetchGraphicsInto(s.display.link, s.file(file_names::memoryImage), imageFetched,
+                                 s.file(file_names::referenceGraphicSet), target, view));
   ASSERT_EQ(s.display.host.messages.size(), 1u);
   EXPECT_EQ(s.display.host.messages[0].text, "Die Datei mine.dgr kann nicht geschrieben werden !");
   EXPECT_EQ(readBytes(s.file(file_names::memoryImage)), numbered(7424, 6));
-  EXPECT_TRUE(s.display.link.imageFetched);
+  EXPECT_TRUE(imageFetched);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "link/read_progress.h"
+#include "textmem/image_fetch.h"
 
 #include "tests/link/link_fixture.h"
 
@@ -61,7 +62,7 @@ TEST(WakeDisplay, AnswerMustBeginWithO) {
     LinkFixture f;
     f.port.responder = [&](const Bytes&, ScriptedPort& port) { port.answer(c.answer, 40'000); };
     EXPECT_EQ(f.link.wakeDisplay(100, false).failure, c.failure);
-    EXPECT_EQ(f.link.rxBuffer(), c.answer);
+    EXPECT_EQ(f.link.exchange().rxBuffer(), c.answer);
     EXPECT_EQ(f.wakeBytesSent(), 1);
   }
 }
@@ -241,12 +242,12 @@ TEST(ReadDisplayMemory, ImageFileIsReplacedOnlyAfterAGoodRead) {
     if (w == Bytes{WakeByte}) p.answer({'O'});
     if (w == Bytes{ReadCommand}) p.answer(memoryReply(patternImage(), 2, true), 5000);
   };
-  failing.link.imageFetched = true;
-  const auto failed = failing.link.fetchDisplayImage(path);
+  bool imageFetched = true;
+  const auto failed = fetchDisplayImage(failing.link, path, imageFetched);
   EXPECT_FALSE(failed.image);
   EXPECT_EQ(failed.failure, LinkFailure::WrongCheckByte);
   EXPECT_FALSE(failed.fileWritten);
-  EXPECT_FALSE(failing.link.imageFetched);
+  EXPECT_FALSE(imageFetched);
   EXPECT_EQ(content(), earlier);
 
   LinkFixture good;
@@ -254,10 +255,10 @@ TEST(ReadDisplayMemory, ImageFileIsReplacedOnlyAfterAGoodRead) {
     if (w == Bytes{WakeByte}) p.answer({'O'});
     if (w == Bytes{ReadCommand}) p.answer(memoryReply(patternImage(), 2), 5000);
   };
-  const auto fetched = good.link.fetchDisplayImage(path);
+  const auto fetched = fetchDisplayImage(good.link, path, imageFetched);
   EXPECT_TRUE(fetched.image);
   EXPECT_TRUE(fetched.fileWritten);
-  EXPECT_TRUE(good.link.imageFetched);
+  EXPECT_TRUE(imageFetched);
   const Bytes image = patternImage();
   EXPECT_EQ(content(), std::string(image.begin(), image.end()));
   std::filesystem::remove(path);
@@ -306,7 +307,7 @@ TEST(ReadDisplayMemory, FloodingLineDoesNotGrowTheBuffer) {
   auto result = f.link.readDisplayMemory();
   ASSERT_TRUE(result.image);
   EXPECT_EQ(*result.image, image);
-  EXPECT_EQ(f.link.rxBuffer().size(), ReadCompleteBytes);
+  EXPECT_EQ(f.link.exchange().rxBuffer().size(), ReadCompleteBytes);
 }
 
 TEST(DisplayLink, SecondExchangeDuringAWaitIsRefused) {

@@ -10,6 +10,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/emulated_sign.h"
+#include "textmem/image_fetch.h"
 
 namespace lumivox {
 namespace {
@@ -85,7 +86,7 @@ TEST(DeliveryDelay, WaitsForAnAnswerGetItAndPausesKeepTheirTicks) {
     EXPECT_EQ(f.host.nowMicros - start, 3 * (11'000 + c.allowance) + WakeByteMicros);
 
     start = f.host.nowMicros;
-    f.link.pauseTicks(10);
+    f.link.exchange().pauseTicks(10);
     EXPECT_EQ(f.host.nowMicros - start, 11'000);
   }
 }
@@ -96,8 +97,7 @@ TEST(DeliveryDelay, AnAnswerHeldBackByTheAdapterBeyondTheTicksIsStillTaken) {
     f.link.setDeliveryDelay(allowance);
     // The status arrives 25 ms after the query: past the 10 ticks, within the default allowance.
     f.port.responder = [](const Bytes&, ScriptedPort& p) { p.answer({3, 80, 25, 'L', 'X'}, 25'000); };
-    f.link.queryDisplayStatus(5, 10);
-    EXPECT_EQ(f.link.rxBuffer().size(), allowance > 25'000 ? 5u : 0u) << allowance;
+    EXPECT_EQ(f.link.queryDisplayStatus(5, 10).bytes.size(), allowance > 25'000 ? 5u : 0u) << allowance;
   }
 }
 
@@ -124,7 +124,8 @@ TEST_P(ReadOverALine, SucceedsWithinTheLimitsAndKeepsTheImageFileOtherwise) {
   const auto imageFile = dir / file_names::memoryImage;
   testing::writeAll(imageFile, "the timers of the last good read");
 
-  const auto fetched = s.link.fetchDisplayImage(imageFile);
+  bool imageFetched = false;
+  const auto fetched = fetchDisplayImage(s.link, imageFile, imageFetched);
   EXPECT_EQ(fetched.image.has_value(), c.succeeds);
   EXPECT_EQ(s.errorBoxes(), c.succeeds ? 0u : 1u);
   if (c.succeeds) {

@@ -149,9 +149,7 @@ TEST(TracedLink, AFullReadIsOneParagraphWith7427BytesAfterTheReadCommand) {
 TEST(TracedLink, EachExchangeBeginsAParagraphAtItsFirstByte) {
   TracedSign s;
   s.host.nowMicros += 250'000;
-  s.link.setTimer(true);
   s.link.queryDisplayStatus(5, 40);
-  s.link.setTimer(false);
   ASSERT_TRUE(s.link.writeMemoryBlock(GraphicAreaAddress, Bytes(256, 7), write_timing::graphics));
   const auto paragraphs = s.paragraphs();
   ASSERT_EQ(paragraphs.size(), 3u);
@@ -187,9 +185,7 @@ TEST(TracedLink, APortThatDidNotOpenIsTracedAndNothingGoesOut) {
 
 TEST(TracedLink, BytesForALineThatHasGoneAreMarkedNotSent) {
   TracedSign s;
-  s.link.setTimer(true);
   s.link.queryDisplayStatus(5, 40);
-  s.link.setTimer(false);
   s.port.close();
   s.tracing.write({BlockGoAhead});
   const auto paragraphs = s.paragraphs();

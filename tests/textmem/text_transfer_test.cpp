@@ -87,12 +87,13 @@ TEST_F(TextTransfer, GermanLettersGoOutInDisplayFormAndComeBackInWindowsForm) {
   EXPECT_EQ(sign[6912], 0) << "the graphic area is not touched";
 
   EditorSession fetched;
-  ASSERT_EQ(fetchTexts(display.link, fetched, dir.path(), view), TransferOutcome::Done);
+  bool imageFetched = false;
+  ASSERT_EQ(fetchTexts(display.link, fetched, dir.path(), imageFetched, view), TransferOutcome::Done);
   EXPECT_EQ(fetched.memory.slot(0), greeting);
   EXPECT_EQ(fetched.memory.slot(7), (Bytes{0xE4, 0xC4, 'x'}));
   EXPECT_EQ(fetched.memory.slot(50), text("letzter"));
   EXPECT_EQ(fetched.currentSlot, 0);
-  EXPECT_TRUE(display.link.imageFetched);
+  EXPECT_TRUE(imageFetched);
   EXPECT_EQ(readBytes(imageFile()), display.sign.image()) << "anzeige.dat is the sign's memory";
   EXPECT_TRUE(std::filesystem::exists(dir.path() / file_names::fetchedTexts));
 }
@@ -164,9 +165,10 @@ TEST_F(TextTransfer, FetchIntoAnUnwritableFolderStillTakesTheTextsAndSaysSo) {
 
   EditorSession fetched;
   const auto missingFolder = dir.path() / "fehlt";
-  EXPECT_EQ(fetchTexts(display.link, fetched, missingFolder, view), TransferOutcome::Done);
+  bool imageFetched = true;
+  EXPECT_EQ(fetchTexts(display.link, fetched, missingFolder, imageFetched, view), TransferOutcome::Done);
   EXPECT_EQ(fetched.memory.slot(4), text("vom Schild"));
-  EXPECT_FALSE(display.link.imageFetched) << "no image file holds what was read";
+  EXPECT_FALSE(imageFetched) << "no image file holds what was read";
   ASSERT_FALSE(display.host.messages.empty());
   for (const auto& m : display.host.messages) EXPECT_EQ(m.text, "Die Datei kann nicht geschrieben werden !");
 }
@@ -174,12 +176,12 @@ TEST_F(TextTransfer, FetchIntoAnUnwritableFolderStillTakesTheTextsAndSaysSo) {
 TEST_F(TextTransfer, FailedFetchKeepsSlotsImageAndFlag) {
   setSlots({{2, text("bleibt")}});
   const Slots before = session.memory.slots();
-  display.link.imageFetched = true;
+  bool imageFetched = true;
   Fault fault = Fault::of(FaultKind::WrongXor);
   display.sign.injectFault(fault);
 
-  EXPECT_EQ(fetchTexts(display.link, session, dir.path(), view), TransferOutcome::Failed);
-  EXPECT_FALSE(display.link.imageFetched);
+  EXPECT_EQ(fetchTexts(display.link, session, dir.path(), imageFetched, view), TransferOutcome::Failed);
+  EXPECT_FALSE(imageFetched);
   EXPECT_EQ(display.errorBoxes(), 1u);
   EXPECT_EQ(session.memory.slots(), before);
   EXPECT_EQ(readBytes(imageFile()), markedImage());

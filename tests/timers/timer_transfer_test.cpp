@@ -61,11 +61,9 @@ class TimerTransfer : public ::testing::Test {
 
   // The column count as the program learns it: from the sign's status reply.
   std::uint8_t columnsFromStatus() {
-    link.setTimer(true);
-    link.queryDisplayStatus(5, 40);
-    link.setTimer(false);
-    EXPECT_TRUE(identifiesDisplay(link.rxBuffer(), link.tickCount()));
-    return link.rxBuffer().at(1);
+    const DisplayLink::StatusAnswer answer = link.queryDisplayStatus(5, 40);
+    EXPECT_TRUE(identifiesDisplay(answer.bytes, answer.ticks));
+    return answer.bytes.at(1);
   }
   // Lets the sign finish storing before the next exchange.
   void letTheSignStore() { host.nowMicros += 2'000'000; }
@@ -80,6 +78,7 @@ class TimerTransfer : public ::testing::Test {
   DisplayLink link{port, host};
   TempDir dir{"timers"};
   std::filesystem::path imageFile = dir / file_names::memoryImage;
+  bool imageFetched = false;
 };
 
 TEST_F(TimerTransfer, SendPutsTheBlockOnTheSignAndIntoTheImageFileOnly) {
@@ -96,9 +95,9 @@ TEST_F(TimerTransfer, SendPutsTheBlockOnTheSignAndIntoTheImageFileOnly) {
   EXPECT_EQ(readAll(imageFile), expected);
   EXPECT_TRUE(host.messages.empty()) << "a successful send shows no message";
   EXPECT_FALSE(host.busyPointer);
-  const auto ticks = link.tickCount();
+  const auto ticks = link.exchange().tickCount();
   host.nowMicros += 50'000;
-  EXPECT_EQ(link.tickCount(), ticks) << "the link timer is off";
+  EXPECT_EQ(link.exchange().tickCount(), ticks) << "the link timer is off";
 }
 
 TEST_F(TimerTransfer, FetchGivesBackWhatWasSent) {
@@ -106,10 +105,10 @@ TEST_F(TimerTransfer, FetchGivesBackWhatWasSent) {
   letTheSignStore();
   TimerTable table;
   std::size_t lastProgress = 0;
-  EXPECT_EQ(fetchTimerTable(link, imageFile, table, [&](std::size_t n) { lastProgress = n; }),
+  EXPECT_EQ(fetchTimerTable(link, imageFile, imageFetched, table, [&](std::size_t n) { lastProgress = n; }),
             TimerTransferResult::Done);
   EXPECT_EQ(table, sampleTable());
-  EXPECT_TRUE(link.imageFetched);
+  EXPECT_TRUE(imageFetched);
   EXPECT_GE(lastProgress, MemoryImage::size);
   EXPECT_EQ(readAll(imageFile), std::string(sign.image().begin(), sign.image().end()));
   EXPECT_TRUE(host.messages.empty());
@@ -126,7 +125,7 @@ TEST_F(TimerTransfer, TimerFilesTravelThroughTheSign) {
   const auto sent = sendTimerTableFile(link, sentFile, imageFile, columnsFromStatus());
   EXPECT_EQ(sent, (TimerFileTransfer{std::nullopt, TimerTransferResult::Done}));
   letTheSignStore();
-  const auto fetched = fetchTimerTableFile(link, imageFile, fetchedFile);
+  const auto fetched = fetchTimerTableFile(link, imageFile, imageFetched, fetchedFile);
   EXPECT_EQ(fetched, (TimerFileTransfer{std::nullopt, TimerTransferResult::Done}));
   EXPECT_EQ(readAll(fetchedFile), readAll(sentFile));
   EXPECT_EQ(sign.image()[blockOffset + parameter_block::columnCountOffset], 95);
@@ -205,16 +204,16 @@ TEST_F(TimerTransfer, FailedFetchKeepsTableImageFileAndWritesNoTimerFile) {
     sign.clearFaults();
     sign.injectFault(persistent(kind));
     TimerTable table = sampleTable();
-    EXPECT_EQ(fetchTimerTable(link, imageFile, table), TimerTransferResult::LinkFailed);
+    EXPECT_EQ(fetchTimerTable(link, imageFile, imageFetched, table), TimerTransferResult::LinkFailed);
     EXPECT_EQ(table, sampleTable());
-    EXPECT_FALSE(link.imageFetched);
+    EXPECT_FALSE(imageFetched);
     EXPECT_EQ(readAll(imageFile), patternImage());
     letTheSignStore();
   }
   sign.clearFaults();
   sign.injectFault(persistent(FaultKind::WrongXor));
   const auto timerFile = dir / "geholt.tim";
-  EXPECT_EQ(fetchTimerTableFile(link, imageFile, timerFile).transfer, TimerTransferResult::LinkFailed);
+  EXPECT_EQ(fetchTimerTableFile(link, imageFile, imageFetched, timerFile).transfer, TimerTransferResult::LinkFailed);
   EXPECT_FALSE(std::filesystem::exists(timerFile));
 }
 
@@ -225,9 +224,9 @@ TEST_F(TimerTransfer, ImageFileThatCannotBeWrittenIsReportedAfterTheExchange) {
   letTheSignStore();
 
   TimerTable table;
-  EXPECT_EQ(fetchTimerTable(link, unwritable, table), TimerTransferResult::ImageFileFailed);
+  EXPECT_EQ(fetchTimerTable(link, unwritable, imageFetched, table), TimerTransferResult::ImageFileFailed);
   EXPECT_EQ(table, sampleTable()) << "what was read is still shown";
-  EXPECT_FALSE(link.imageFetched);
+  EXPECT_FALSE(imageFetched);
 }
 
 TEST_F(TimerTransfer, StoreAndLoadThroughTheImageFileAlone) {

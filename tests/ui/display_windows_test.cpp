@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "link/clock_texts.h"
-#include "tests/ui/emulator_process.h"
+#include "tests/platform/emulator_process.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/hm.h"
 #include "ui/laenge.h"

@@ -9,7 +9,7 @@
 
 #include "common/atomic_file.h"
 #include "tests/support/temp_dir.h"
-#include "tests/ui/emulator_process.h"
+#include "tests/platform/emulator_process.h"
 #include "tests/ui/program_fixture.h"
 #include "textmem/text_files.h"
 #include "ui/texte.h"

@@ -5,7 +5,7 @@
 
 #include "app/settings_file.h"
 #include "common/data_file_names.h"
-#include "tests/ui/emulator_process.h"
+#include "tests/platform/emulator_process.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/com_setzen.h"
 #include "ui/hm.h"

@@ -10,7 +10,7 @@
 #include "common/data_file_names.h"
 #include "graphics/graphic_set_file.h"
 #include "tests/support/temp_dir.h"
-#include "tests/ui/emulator_process.h"
+#include "tests/platform/emulator_process.h"
 #include "tests/ui/program_fixture.h"
 #include "textmem/memory_image.h"
 #include "ui/gs.h"

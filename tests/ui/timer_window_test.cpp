@@ -12,7 +12,7 @@
 
 #include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
-#include "tests/ui/emulator_process.h"
+#include "tests/platform/emulator_process.h"
 #include "tests/ui/program_fixture.h"
 #include "textmem/memory_image.h"
 #include "timers/parameter_block.h"
@@ -710,7 +710,7 @@ void TimerWindowTest::sendAndReadAgainstTheEmulator() {
     t.window->findChild<QPushButton*>("Command3")->click();
     QCOMPARE(t.program.host.messages, Messages{});
     QVERIFY(t.window->progressPanel()->isHidden());
-    QVERIFY(t.program.context->link.imageFetched);
+    QVERIFY(t.program.context->model.imageFetched());
     // send-timers keeps the AL mark the sign had.
     other.alRow = 5;
     QCOMPARE(t.window->table(), other);

@@ -11,15 +11,33 @@
 #include "common/data_file_names.h"
 #include "link/display_link.h"
 #include "link/wire.h"
+#include "platform/event_host.h"
+#include "textmem/image_fetch.h"
 #include "platform/serial_link.h"
-#include "tests/ui/emulator_process.h"
-#include "tests/ui/recording_host.h"
+#include "tests/platform/emulator_process.h"
 
 using namespace lumivox;
 
 namespace {
 
 const std::string TransferError = " Ein Problem| Fehler in der Datenübertragung !";
+
+// The program's event loop with the error boxes recorded instead of shown.
+class RecordingHost : public EventHost {
+ public:
+  void showMessage(const std::string& text, const std::string& title, MessageIcon) override {
+    messages.push_back(title + "|" + text);
+  }
+  bool askYesNo(const std::string& text, const std::string& title, MessageIcon) override {
+    messages.push_back(title + "|" + text);
+    return false;
+  }
+  void setBusyPointer(bool) override {}
+  void showCountdown(const std::string&) override {}
+  void closeCountdown() override {}
+
+  std::vector<std::string> messages;
+};
 
 PortMap deviceAsCom1(const QString& device) {
   PortMap map;
@@ -29,7 +47,7 @@ PortMap deviceAsCom1(const QString& device) {
 
 // A link to the emulator's device, as the program wires it.
 struct LinkToDevice {
-  testing::RecordingHost host;
+  RecordingHost host;
   SerialLink serial;
   DisplayLink* link = &serial.link;
 
@@ -105,11 +123,11 @@ void LinkOnPtyTest::stallLongerThanTheQuietLimitFailsTheReadAndKeepsTheImage() {
   const std::filesystem::path imageFile = dir.filePath(file_names::memoryImage).toStdString();
   const Bytes earlier(7424, 0x42);
   QVERIFY(writeFileAtomically(imageFile, earlier));
-  line.link->imageFetched = true;
+  bool imageFetched = true;
 
-  const auto fetched = line.link->fetchDisplayImage(imageFile);
+  const auto fetched = fetchDisplayImage(*line.link, imageFile, imageFetched);
   QVERIFY(!fetched.image.has_value());
-  QVERIFY(!line.link->imageFetched);
+  QVERIFY(!imageFetched);
   QCOMPARE(line.host.messages, std::vector<std::string>{TransferError});
   std::ifstream in(imageFile, std::ios::binary);
   const Bytes kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

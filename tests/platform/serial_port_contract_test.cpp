@@ -10,7 +10,7 @@
 #include "link/delivery_delay.h"
 #include "link/wire.h"
 #include "platform/qt_serial_port.h"
-#include "tests/ui/emulator_process.h"
+#include "tests/platform/emulator_process.h"
 
 using namespace lumivox;
 
