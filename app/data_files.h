@@ -30,8 +30,9 @@ std::filesystem::path defaultDataDirectory();
 // Where the shipped files are: beside the program in the build tree, ../share/lumivox once installed.
 std::vector<std::filesystem::path> shippedDirectories(const std::filesystem::path& programDir);
 
-// Creates the data directory and copies into it each shipped file it lacks. Returns the names that could
-// not be copied (an empty list when all is well).
+// Creates the data directory and copies into it each shipped file it lacks; the help page is also replaced
+// when the shipped one is newer. Every other file of the directory is left as it is. Returns the names that
+// could not be copied (an empty list when all is well).
 std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDir,
                                              const std::vector<std::filesystem::path>& shippedDirs);
 
