@@ -83,8 +83,10 @@ hm::hm(ProgramContext& context, QWidget* parent)
   c1_ = new QPushButton("?", this);
   c1_->setObjectName("c1");
   c1_->setToolTip(" Hilfe ! ");
+  c1_->setAccessibleName("Hilfe");
   c1_->setFixedSize(32, 32);
   connect(c1_, &QPushButton::clicked, this, &hm::openHelp);
+  addHelpKey(*this, context_.start.files, context_.host, [] { return MainMenuHelpContext; });
 }
 
 void hm::buildMenu() {
@@ -241,6 +243,7 @@ void hm::runMenuAction(int labelIndex) {
 void hm::openPortSettings() {
   setEnabled(false);
   COM_setzen window(context_.settings(), this);
+  addHelpKey(window, context_.start.files, context_.host, [] { return PortSettingsHelpContext; });
   connect(&window, &COM_setzen::columnCountRefused, this, [this] {
     lumivox::show(context_.host, ColumnCountRefused);
   });

@@ -26,6 +26,8 @@ void STartNeu::runSearch() {
   show();
   runDisplaySearch(context_.settings(), context_.start.settingsFile, context_.link, [this](int, const std::string& line) {
     line_ = QString::fromStdString(line);
+    // The line is painted, not a label: a screen reader reads it as the window's name.
+    setAccessibleName(line_);
     repaint();
   });
   close();
