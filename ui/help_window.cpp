@@ -62,7 +62,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(browser_, 1);
-  setTabOrder(browser_, back_);
+  // The page first: the keys that scroll it work at once.
+  for (auto [from, to] : {std::pair<QWidget*, QWidget*>{browser_, back_}, {back_, forward_}, {forward_, search_},
+                          {search_, findNext_}, {findNext_, findPrevious_}}) {
+    setTabOrder(from, to);
+  }
+  browser_->setFocus();
 
   back_->setEnabled(false);
   forward_->setEnabled(false);
