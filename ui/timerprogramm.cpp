@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -344,7 +344,8 @@ bool Timerprogramm::eventFilter(QObject* watched, QEvent* event) {
 
 void Timerprogramm::pressRowLabel(int r) {
   clickRowLabel(r);
-  // The click hands the focus to `te0`; from the keyboard it stays on the label, unless the test sent it on.
+  // The click hands the focus to `te0`; from the keyboard it stays on the label, unless the row's check sent it
+  // to a field.
   if (QApplication::focusWidget() == te0_ || focusWidget() == te0_) rowLabel(r)->setFocus(Qt::OtherFocusReason);
 }
 
