@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -113,6 +114,14 @@ void hm::buildMenu() {
   // Odd labels carry the caption and lie on top of their shadows.
   for (int i = 1; i < MenuLabelCount; i += 2) labels_[static_cast<std::size_t>(i)]->raise();
   applyColors();
+  reachEntriesByKeyboard();
+}
+
+void hm::reachEntriesByKeyboard() {
+  // Tab goes from caption to caption of the entries that work; Space or Enter runs one.
+  for (int i = 1; i < MenuLabelCount; i += 2) {
+    labels_[static_cast<std::size_t>(i)]->setFocusPolicy(entryEnabled(i) ? Qt::TabFocus : Qt::NoFocus);
+  }
 }
 
 void hm::applyColors() {
@@ -154,6 +163,7 @@ void hm::refreshStatus() {
   Label1_->setText(QString::fromStdString(corner.columnsLine));
   labels_[6]->setEnabled(corner.displayEntriesEnabled);
   labels_[12]->setEnabled(corner.displayEntriesEnabled);
+  reachEntriesByKeyboard();
   context_.settings().simColumns = context_.settings().columnCount;
   Label3_->setText(QString::number(context_.settings().simColumns));
   update();
@@ -190,12 +200,18 @@ bool hm::eventFilter(QObject* watched, QEvent* event) {
   }
   for (int i = 0; i < MenuLabelCount; ++i) {
     if (watched != labels_[static_cast<std::size_t>(i)]) continue;
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn) {
       pointerOver(i);
     } else if (event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && entryEnabled(i)) {
       runMenuAction(i);
       return true;
+    } else if (event->type() == QEvent::KeyPress && entryEnabled(i)) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        runMenuAction(i);
+        return true;
+      }
     }
     break;
   }

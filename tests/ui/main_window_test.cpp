@@ -11,6 +11,7 @@
 #include "tests/ui/program_fixture.h"
 #include "ui/com_setzen.h"
 #include "ui/hm.h"
+#include "ui/zeit.h"
 
 using namespace lumivox;
 
@@ -32,6 +33,7 @@ class MainWindowTest : public QObject {
   void portSettingsOkWritesPortAndSettings();
   void helpButtonAndF1OpenTheMainMenuSection();
   void f1InThePortSettingsOpensTheirSection();
+  void theMenuIsUsedFromTheKeyboard();
 };
 
 void MainWindowTest::withoutSign() {
@@ -205,6 +207,27 @@ void MainWindowTest::f1InThePortSettingsOpensTheirSection() {
   });
   program.window->openPortSettings();
   QVERIFY(helpUsable);
+}
+
+void MainWindowTest::theMenuIsUsedFromTheKeyboard() {
+  testing::Program program("/nonexistent/lumivox-test-device");
+  hm& w = *program.window;
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  w.menuLabel(1)->setFocus(Qt::TabFocusReason);
+  // The entry with the focus is highlighted as the one under the pointer.
+  QCOMPARE(textColor(w.menuLabel(0)), QColor(255, 0, 0));
+  // Without a sign Tab passes over "* Textspeicher wechseln" to "* Datum und Zeit setzen".
+  QTest::keyClick(w.menuLabel(1), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.menuLabel(9));
+  QCOMPARE(textColor(w.menuLabel(8)), QColor(255, 0, 0));
+  QCOMPARE(textColor(w.menuLabel(0)), QColor(150, 0, 0));
+  QTest::keyClick(w.menuLabel(9), Qt::Key_Return);
+  QPointer<zeit> clock = w.findChild<zeit*>();
+  QVERIFY(!clock.isNull());
+  QVERIFY(clock->isVisible());
+  clock->close();
+  QTRY_VERIFY(clock.isNull());
 }
 
 QTEST_MAIN(MainWindowTest)
