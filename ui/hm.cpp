@@ -87,6 +87,8 @@ hm::hm(ProgramContext& context, QWidget* parent)
   c1_->setAccessibleName("Hilfe");
   c1_->setFixedSize(32, 32);
   connect(c1_, &QPushButton::clicked, this, &hm::openHelp);
+  // The window starts with the focus on "?", so that no entry looks chosen before the operator moves.
+  setTabOrder(c1_, labels_[1]);
   addHelpKey(*this, context_.start.files, context_.host, [] { return MainMenuHelpContext; });
 }
 
