@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "common/atomic_file.h"
@@ -34,6 +35,35 @@ bool layOver(const std::filesystem::path& source, const std::filesystem::path& t
   if (content.bytes.size() < bytes.size()) content.bytes.resize(bytes.size());
   std::copy(bytes.begin(), bytes.end(), content.bytes.begin());
   return writeFileAtomically(target, content.bytes);
+}
+
+// The first shipped copy of a file that exists.
+std::optional<std::filesystem::path> shippedCopy(const std::vector<std::filesystem::path>& shippedDirs,
+                                                 const char* name) {
+  std::error_code error;
+  for (const auto& dir : shippedDirs) {
+    if (std::filesystem::is_regular_file(dir / name, error)) return dir / name;
+  }
+  return std::nullopt;
+}
+
+// The help page is the program's, not the operator's: a newer shipped page replaces the data directory's copy.
+// A copy that could not be renewed stays as it was.
+void renewHelpPage(const std::filesystem::path& dataDir, const std::vector<std::filesystem::path>& shippedDirs) {
+  const auto page = dataDir / file_names::help;
+  const auto shipped = shippedCopy(shippedDirs, file_names::help);
+  std::error_code error;
+  if (!shipped || !std::filesystem::exists(page, error)) return;
+  const auto shippedTime = std::filesystem::last_write_time(*shipped, error);
+  if (error) return;
+  const auto copyTime = std::filesystem::last_write_time(page, error);
+  if (error || shippedTime <= copyTime) return;
+  const auto fresh = readFileUpTo(*shipped, MaxShippedFileBytes);
+  const auto copy = readFileUpTo(page, MaxShippedFileBytes);
+  if (fresh.status != ReadStatus::Complete || (copy.status == ReadStatus::Complete && copy.bytes == fresh.bytes)) {
+    return;
+  }
+  writeFileAtomically(page, fresh.bytes);
 }
 
 }  // namespace
@@ -70,6 +100,7 @@ std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDi
     }
     if (!copied) missing.emplace_back(name);
   }
+  renewHelpPage(dataDir, shippedDirs);
   return missing;
 }
 

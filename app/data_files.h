@@ -34,8 +34,9 @@ std::vector<std::filesystem::path> shippedDirectories(const std::filesystem::pat
 // Where a simulation finds its glyph files: the files in use, then those shipped in shippedDirs.
 GlyphFilePlaces glyphFilePlaces(const DataFiles& files, std::vector<std::filesystem::path> shippedDirs);
 
-// Creates the data directory and copies into it each shipped file it lacks. Returns the names that could
-// not be copied (an empty list when all is well).
+// Creates the data directory and copies into it each shipped file it lacks; the help page is also replaced
+// when the shipped one is newer. Every other file of the directory is left as it is. Returns the names that
+// could not be copied (an empty list when all is well).
 std::vector<std::string> installShippedFiles(const std::filesystem::path& dataDir,
                                              const std::vector<std::filesystem::path>& shippedDirs);
 

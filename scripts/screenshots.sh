@@ -199,6 +199,10 @@ for _ in $(seq 5); do
 done
 [ $caught = yes ] || echo "the search window was too quick to be taken; docs/screenshots/start_neu.png stays" >&2
 
+# The help button "?" in the top right corner: the help at the main menu's section.
+xdotool mousemove --window "$hm" 777 23 click 1
+shoot hilfe_hauptmenue '^Lumivox.*Hilfe$' Escape
+
 menu_entry "$hm" 1
 shoot tsa '^ $' Escape
 
@@ -227,6 +231,11 @@ shoot com_setzen '^Einstellen der COM-Schnittstelle$' Escape
 menu_entry "$hm" 0
 texte=$(window 'Dateneditor für LUMIVOX')
 take texte "$texte"
+
+# F1 with the pointer over the code panel: the help at its section.
+xdotool mousemove --window "$texte" 150 460
+keys "$texte" F1
+shoot hilfe_textformat '^Lumivox.*Hilfe$' Escape
 
 keys "$texte" alt+t a
 shoot opendatei '^ Textdatei laden$' Escape

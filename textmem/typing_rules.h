@@ -44,8 +44,10 @@ struct KeyDecision {
 };
 
 // What a key does to the editor text. Enter never inserts; Backspace directly after a parameter character
-// removes the whole code group; typed characters are refused while they would grow a full memory, when no
-// slot byte can stand for them, and "_", "@" and "€" with firmware version 1.
+// removes the whole code group, also while the memory is full (the display would take the text after a half
+// group for its missing digits);
+// typed characters are refused while they would grow a full memory, when no slot byte can stand for them,
+// and "_", "@" and "€" with firmware version 1.
 KeyDecision decideKey(const EditorText& text, EditorSelection selection, Keystroke key, TypingContext context);
 
 // Carries out a decision of `decideKey` for that key; returns the cursor position afterwards.

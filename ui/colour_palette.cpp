@@ -41,6 +41,7 @@ void ColourPalette::offer(const QString& caption, std::function<void(Rgb)> chose
   caption_->adjustSize();
   setFixedWidth(std::max(2 * Cell + 3 * Gap, caption_->width() + 2 * Gap));
   chosen_ = std::move(chosen);
+  moveKeyboardCell(0);
   show();
   raise();
   setFocus();
@@ -62,24 +63,53 @@ void ColourPalette::paintEvent(QPaintEvent* event) {
     painter.fillRect(cellRect(i), QColor(c.r, c.g, c.b));
     painter.drawRect(cellRect(i).adjusted(0, 0, -1, -1));
   }
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(cellRect(keyboardCell_).adjusted(-2, -2, 1, 1));
+  }
 }
 
 void ColourPalette::mousePressEvent(QMouseEvent* event) {
   for (int i = 0; i < static_cast<int>(ledColourPalette.size()); ++i) {
-    if (!cellRect(i).contains(event->position().toPoint())) continue;
-    hide();
-    if (chosen_) chosen_(ledColourPalette[static_cast<std::size_t>(i)]);
-    return;
+    if (cellRect(i).contains(event->position().toPoint())) return choose(i);
   }
 }
 
 void ColourPalette::keyPressEvent(QKeyEvent* event) {
-  // Escape leaves the colours as they are.
-  if (event->key() == Qt::Key_Escape) {
-    hide();
-    return;
+  const int count = static_cast<int>(ledColourPalette.size());
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      // The colours stay as they are.
+      hide();
+      return;
+    case Qt::Key_Up:
+      return moveKeyboardCell(keyboardCell_ % CellsPerColumn > 0 ? keyboardCell_ - 1 : keyboardCell_);
+    case Qt::Key_Down:
+      return moveKeyboardCell(keyboardCell_ % CellsPerColumn < CellsPerColumn - 1 ? keyboardCell_ + 1 : keyboardCell_);
+    case Qt::Key_Left:
+      return moveKeyboardCell(keyboardCell_ >= CellsPerColumn ? keyboardCell_ - CellsPerColumn : keyboardCell_);
+    case Qt::Key_Right:
+      return moveKeyboardCell(keyboardCell_ + CellsPerColumn < count ? keyboardCell_ + CellsPerColumn : keyboardCell_);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      return choose(keyboardCell_);
+    default:
+      QFrame::keyPressEvent(event);
   }
-  QFrame::keyPressEvent(event);
+}
+
+void ColourPalette::choose(int index) {
+  hide();
+  if (chosen_) chosen_(ledColourPalette[static_cast<std::size_t>(index)]);
+}
+
+void ColourPalette::moveKeyboardCell(int index) {
+  keyboardCell_ = index;
+  const Rgb c = ledColourPalette[static_cast<std::size_t>(index)];
+  // A screen reader reads the cell the frame is on.
+  setAccessibleDescription(QString("Feld %1: Rot %2, Grün %3, Blau %4").arg(index).arg(c.r).arg(c.g).arg(c.b));
+  update();
 }
 
 }  // namespace lumivox

@@ -1,7 +1,6 @@
 #include "ui/com_setzen.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -48,6 +47,7 @@ COM_setzen::COM_setzen(const ProgramSettings& settings, QWidget* parent)
   columnPanel_ = new QGroupBox("Spaltenanzahl der Anzeige", this);
   columnList_ = new QComboBox(columnPanel_);
   columnList_->setEditable(true);
+  columnList_->setAccessibleName("Spaltenanzahl der Anzeige");
   for (int c = FirstColumnChoice; c <= LastColumnChoice; ++c) columnList_->addItem(QString::number(c));
   (new QVBoxLayout(columnPanel_))->addWidget(columnList_);
 
@@ -60,15 +60,10 @@ COM_setzen::COM_setzen(const ProgramSettings& settings, QWidget* parent)
   grid->addWidget(dataPanel, 1, 0);
   grid->addWidget(stopPanel, 1, 1);
   grid->addWidget(parityPanel, 2, 0, 1, 2);
-  auto* row = new QHBoxLayout;
-  row->addLayout(grid);
-  auto* right = new QVBoxLayout;
-  right->addStretch();
-  right->addWidget(columnPanel_);
-  right->addStretch();
-  row->addLayout(right);
+  // On the right, at the height of the parity panel.
+  grid->addWidget(columnPanel_, 2, 2);
   auto* outer = new QVBoxLayout(this);
-  outer->addLayout(row);
+  outer->addLayout(grid);
   outer->addWidget(ok_, 0, Qt::AlignRight);
 
   // The column panel is uncovered only when no display answered the search.

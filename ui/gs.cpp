@@ -10,6 +10,7 @@
 #include "graphics/graphic_set_file.h"
 #include "graphics/graphic_set_save.h"
 #include "graphics/pixel_editor_texts.h"
+#include "ui/help_page.h"
 #include "ui/save_as.h"
 
 namespace lumivox {
@@ -18,13 +19,13 @@ namespace {
 
 const QColor WindowGrey(192, 192, 192);
 constexpr int ThumbnailColumns = 4;
-constexpr int TileGap = 2;
+// The thumbnails touch: each brings the blue line right of and below its pixels.
+constexpr int TileGap = 0;
 const QString EditedPrefix = "In Berabeitung Nr.:";
 
-QLabel* panelLabel(QWidget* parent, int index, const QString& text, const QString& spoken) {
+QLabel* panelLabel(QWidget* parent, int index, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString("SSPanel1_%1").arg(index));
-  label->setAccessibleName(spoken);
   label->setFrameStyle(QFrame::Panel | QFrame::Raised);
   label->setLineWidth(2);
   label->setAlignment(Qt::AlignCenter);
@@ -64,13 +65,14 @@ Gs::Gs(ProgramContext& context, QWidget* opener)
   layout->addWidget(buildEditing(this), 0, Qt::AlignTop);
   layout->addStretch();
   addUndoKeys();
+  addHelpKey(*this, context_.model.files(), context_.host, [] { return GraphicEditorHelpContext; });
 }
 
 QWidget* Gs::buildThumbnails(QWidget* parent) {
   auto* column = new QWidget(parent);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
-  SSPanel1_[0] = panelLabel(column, 0, "alle Grafikzeichen", "alle Grafikzeichen");
+  SSPanel1_[0] = panelLabel(column, 0, "alle Grafikzeichen");
   layout->addWidget(SSPanel1_[0]);
   auto* tiles = new QGridLayout;
   tiles->setSpacing(TileGap);
@@ -89,7 +91,8 @@ QWidget* Gs::buildEditing(QWidget* parent) {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(12);
-  SSPanel1_[1] = panelLabel(column, 1, EditedPrefix + " 0", "Zeichen in Bearbeitung");
+  // Read as it stands, with the number of the character in the grid.
+  SSPanel1_[1] = panelLabel(column, 1, EditedPrefix + " 0");
   layout->addWidget(SSPanel1_[1]);
   PX2_ = new PixelGrid(column);
   layout->addWidget(PX2_);
@@ -157,6 +160,7 @@ void Gs::chooseFileToSave() {
   const QString pattern = QString::fromStdString(file_names::filePattern(file_names::graphicSetExtension));
   save_as dialog(this, context_.host, pattern, context_.model.files().graphicDir,
                  [this](const std::filesystem::path& path) { return saveAs(path); });
+  addHelpKey(dialog, context_.model.files(), context_.host, [] { return FileDialogHelpContext; });
   dialog.exec();
 }
 

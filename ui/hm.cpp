@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -83,8 +84,12 @@ hm::hm(ProgramContext& context, QWidget* parent)
   c1_ = new QPushButton("?", this);
   c1_->setObjectName("c1");
   c1_->setToolTip(" Hilfe ! ");
+  c1_->setAccessibleName("Hilfe");
   c1_->setFixedSize(32, 32);
   connect(c1_, &QPushButton::clicked, this, &hm::openHelp);
+  // The window starts with the focus on "?", so that no entry looks chosen before the operator moves.
+  setTabOrder(c1_, labels_[1]);
+  addHelpKey(*this, context_.model.files(), context_.host, [] { return MainMenuHelpContext; });
 }
 
 void hm::buildMenu() {
@@ -111,6 +116,14 @@ void hm::buildMenu() {
   // Odd labels carry the caption and lie on top of their shadows.
   for (int i = 1; i < MenuLabelCount; i += 2) labels_[static_cast<std::size_t>(i)]->raise();
   applyColors();
+  reachEntriesByKeyboard();
+}
+
+void hm::reachEntriesByKeyboard() {
+  // Tab goes from caption to caption of the entries that work; Space or Enter runs one.
+  for (int i = 1; i < MenuLabelCount; i += 2) {
+    labels_[static_cast<std::size_t>(i)]->setFocusPolicy(entryEnabled(i) ? Qt::TabFocus : Qt::NoFocus);
+  }
 }
 
 void hm::applyColors() {
@@ -152,6 +165,7 @@ void hm::refreshStatus() {
   Label1_->setText(QString::fromStdString(corner.columnsLine));
   labels_[6]->setEnabled(corner.displayEntriesEnabled);
   labels_[12]->setEnabled(corner.displayEntriesEnabled);
+  reachEntriesByKeyboard();
   Label3_->setText(QString::number(context_.model.settings().simColumns));
   update();
 }
@@ -187,12 +201,18 @@ bool hm::eventFilter(QObject* watched, QEvent* event) {
   }
   for (int i = 0; i < MenuLabelCount; ++i) {
     if (watched != labels_[static_cast<std::size_t>(i)]) continue;
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn) {
       pointerOver(i);
     } else if (event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && entryEnabled(i)) {
       runMenuAction(i);
       return true;
+    } else if (event->type() == QEvent::KeyPress && entryEnabled(i)) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        runMenuAction(i);
+        return true;
+      }
     }
     break;
   }
@@ -240,6 +260,7 @@ void hm::runMenuAction(int labelIndex) {
 void hm::openPortSettings() {
   setEnabled(false);
   COM_setzen window(context_.model.settings(), this);
+  addHelpKey(window, context_.model.files(), context_.host, [] { return PortSettingsHelpContext; });
   connect(&window, &COM_setzen::columnCountRefused, this, [this] {
     lumivox::show(context_.host, ColumnCountRefused);
   });

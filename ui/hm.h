@@ -60,6 +60,7 @@ class hm : public QWidget {
  private:
   void buildMenu();
   void applyColors();
+  void reachEntriesByKeyboard();
   void openHelp();
 
   ProgramContext& context_;

@@ -7,6 +7,7 @@
 #include "app/service_code.h"
 #include "timers/column_count.h"
 #include "ui/exchange_lock.h"
+#include "ui/help_page.h"
 
 namespace lumivox {
 
@@ -28,6 +29,8 @@ Laenge::Laenge(ProgramContext& context, QWidget* parent)
   Label1_ = new QLabel("Codewort eingeben :", this);
   Text1_ = new QLineEdit(this);
   Text1_->setObjectName("Text1");
+  Text1_->setAccessibleName("Codewort");
+  Label1_->setBuddy(Text1_);
   Text1_->installEventFilter(this);
   Label3_ = new QLabel("Achtung !\nEs werden alle Timer gelöscht !", this);
   Label3_->setObjectName("Label3");
@@ -35,6 +38,8 @@ Laenge::Laenge(ProgramContext& context, QWidget* parent)
   Label2_ = new QLabel("Spaltenanzahl", this);
   Combo1_ = new QComboBox(this);
   Combo1_->setObjectName("Combo1");
+  Combo1_->setAccessibleName("Spaltenanzahl");
+  Label2_->setBuddy(Combo1_);
   Combo1_->setEditable(true);
   for (int c = FirstColumnEntry; c <= LastColumnEntry; ++c) Combo1_->addItem(QString::number(c));
   Combo1_->setCurrentIndex(PreselectedEntry);
@@ -49,6 +54,7 @@ Laenge::Laenge(ProgramContext& context, QWidget* parent)
   connect(Command1_, &QPushButton::clicked, this, &Laenge::sendColumnCountToDisplay);
   connect(Command2_, &QPushButton::clicked, this, &QWidget::close);
   showUnlocked(context_.model.settings().serviceUnlocked);
+  addHelpKey(*this, context_.model.files(), context_.host, [] { return ColumnCountHelpContext; });
 }
 
 void Laenge::showUnlocked(bool unlocked) {

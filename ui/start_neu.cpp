@@ -25,6 +25,8 @@ void STartNeu::runSearch() {
   show();
   context_.model.searchDisplay(context_.link, [this](int, const std::string& line) {
     line_ = QString::fromStdString(line);
+    // The line is painted, not a label: a screen reader reads it as the window's name.
+    setAccessibleName(line_);
     repaint();
   });
   close();

@@ -1,9 +1,9 @@
 #include "ui/texte.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -72,12 +72,13 @@ texte::texte(ProgramContext& context, QWidget* opener)
   auto* figures = new QHBoxLayout;
   figures->addWidget(infoLabel(central, "Label5_0", "Freier Textspeicherplatz :", true));
   Label6_ = infoLabel(central, "Label6", QString(), true);
-  Label6_->setAccessibleName("Freier Textspeicherplatz");
+  // A figure's name is the figure itself, so that a screen reader reads it; what it counts is its description.
+  Label6_->setAccessibleDescription("Freier Textspeicherplatz");
   figures->addWidget(Label6_);
   figures->addSpacing(40);
   figures->addWidget(infoLabel(central, "Label5_1", "aktuelle Textlänge :", true));
   Label7_ = infoLabel(central, "Label7", QString(), true);
-  Label7_->setAccessibleName("aktuelle Textlänge");
+  Label7_->setAccessibleDescription("aktuelle Textlänge");
   figures->addWidget(Label7_);
   figures->addStretch();
   layout->addLayout(figures);
@@ -93,6 +94,7 @@ texte::texte(ProgramContext& context, QWidget* opener)
   buildSimulation(central);
   layout->addWidget(display_);
   setCentralWidget(central);
+  addHelpKey(*this, context_.model.files(), context_.host, [this] { return helpContextHere(); });
 }
 
 void texte::buildMenus() {
@@ -176,7 +178,8 @@ QWidget* texte::buildHeader() {
     files->addWidget(infoLabel(header, QString("Label2_%1").arg(i), captions[static_cast<std::size_t>(i)], true), i,
                      0);
     Label3_[static_cast<std::size_t>(i)] = infoLabel(header, QString("Label3_%1").arg(i), QString(), false);
-    Label3_[static_cast<std::size_t>(i)]->setAccessibleName(QString(captions[static_cast<std::size_t>(i)]).trimmed());
+    Label3_[static_cast<std::size_t>(i)]->setAccessibleDescription(
+        QString(captions[static_cast<std::size_t>(i)]).remove(':').trimmed());
     files->addWidget(Label3_[static_cast<std::size_t>(i)], i, 1);
   }
   row->addLayout(files);
@@ -230,20 +233,23 @@ void texte::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void texte::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    openHelpPage(context_.model.files(), context_.host, helpContextHere());
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
+bool texte::focusNextPrevChild(bool next) {
+  pointerWhenTabbed_ = QCursor::pos();
+  return QMainWindow::focusNextPrevChild(next);
 }
 
 int texte::helpContextHere() const {
-  const QWidget* focus = focusWidget();
-  if (focus && (focus == SSPanel1_ || SSPanel1_->isAncestorOf(focus))) return CodePanelHelpContext;
-  if (focus && (focus == SSPanel3_ || SSPanel3_->isAncestorOf(focus) || display_->isAncestorOf(focus))) {
-    return SimulationHelpContext;
-  }
+  const QPoint pointer = QCursor::pos();
+  const QPoint inWindow = mapFromGlobal(pointer);
+  if (pointerWhenTabbed_ != pointer && rect().contains(inWindow)) return helpContextOf(childAt(inWindow));
+  return helpContextOf(focusWidget());
+}
+
+int texte::helpContextOf(const QWidget* widget) const {
+  const auto within = [widget](const QWidget* part) { return widget == part || part->isAncestorOf(widget); };
+  if (!widget) return EditorHelpContext;
+  if (within(SSPanel1_)) return CodePanelHelpContext;
+  if (within(SSPanel3_) || within(display_)) return SimulationHelpContext;
   return EditorHelpContext;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "sim/pacing.h"
 #include "sim/sim_canvas.h"
@@ -103,7 +104,7 @@ class texte : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void buildMenus();
@@ -117,7 +118,10 @@ class texte : public QMainWindow {
   void showMessage(const Message& message);
   // Tells the operator when "VA2000.ini" could not take the last setting (once until it can again).
   void reportSettingsWrite();
+  // The help context of F1: that of the part under the pointer, unless the keyboard moved the focus since the
+  // pointer last moved; then that of the part with the focus.
   int helpContextHere() const;
+  int helpContextOf(const QWidget* widget) const;
   void chooseTextFileToOpen();
   void chooseTextFileToSave();
   void chooseGraphicFileToOpen();
@@ -149,6 +153,7 @@ class texte : public QMainWindow {
   std::unique_ptr<Simulation> simulation_;
   std::vector<std::pair<QObject*, bool>> heldForRun_;
   bool closeAfterRun_ = false;
+  std::optional<QPoint> pointerWhenTabbed_;
 };
 
 }  // namespace lumivox

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "timers/timer_window_steps.h"
 #include "timers/weekday_choices.h"
 #include "ui/exchange_lock.h"
+#include "ui/help_page.h"
 
 namespace lumivox {
 
@@ -35,6 +37,7 @@ constexpr int NumberWidth = 44;
 constexpr int BlockGap = 24;
 constexpr int PanelWidth = 420;
 constexpr int PanelHeight = 90;
+constexpr int FocusedLabelLine = 2;
 
 struct FieldColumn {
   TimerField field;
@@ -129,6 +132,7 @@ Timerprogramm::Timerprogramm(ProgramContext& context, QWidget* opener)
   ssp_->bar()->setObjectName("pi1");
   setCentralWidget(central);
   chainTabOrder();
+  addHelpKey(*this, context_.model.files(), context_.host, [] { return TimerHelpContext; });
 }
 
 QWidget* Timerprogramm::buildBlock(QWidget* parent, int firstRow, const char* headingPrefix) {
@@ -172,6 +176,8 @@ void Timerprogramm::buildRow(QWidget* parent, int r) {
   controls.label->setFrameShape(QFrame::Box);
   controls.label->setFixedWidth(LabelWidth);
   controls.label->setProperty("timerRow", r);
+  // Tab reaches the label, Space or Enter on it does what a click does; a click does not take the focus.
+  controls.label->setFocusPolicy(Qt::TabFocus);
   controls.label->installEventFilter(this);
   for (const FieldColumn& column : fieldColumns) {
     auto* edit = new TimerFieldEdit(r, column.field, parent);
@@ -254,6 +260,7 @@ void Timerprogramm::chainTabOrder() {
     previous = next;
   };
   for (const RowControls& controls : rows_) {
+    chain(controls.label);
     for (TimerFieldEdit* edit : controls.fields) chain(edit);
     chain(controls.al);
   }
@@ -310,14 +317,36 @@ void Timerprogramm::closeEvent(QCloseEvent* event) {
 }
 
 bool Timerprogramm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    const QVariant r = watched->property("timerRow");
-    if (r.isValid()) {
+  const QVariant r = watched->property("timerRow");
+  if (!r.isValid()) return QMainWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
       clickRowLabel(r.toInt());
       return true;
-    }
+    case QEvent::KeyPress:
+      if (const int key = static_cast<QKeyEvent*>(event)->key();
+          key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        pressRowLabel(r.toInt());
+        return true;
+      }
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      // The focused label shows a thicker frame.
+      static_cast<QLabel*>(watched)->setLineWidth(event->type() == QEvent::FocusIn ? FocusedLabelLine : 1);
+      break;
+    default:
+      break;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void Timerprogramm::pressRowLabel(int r) {
+  clickRowLabel(r);
+  // The click hands the focus to `te0`; from the keyboard it stays on the label, unless the row's check sent it
+  // to a field.
+  if (QApplication::focusWidget() == te0_ || focusWidget() == te0_) rowLabel(r)->setFocus(Qt::OtherFocusReason);
 }
 
 void Timerprogramm::clickRowLabel(int r) {

@@ -34,6 +34,8 @@ class Timerprogramm : public QMainWindow {
 
   // What the controls and menu entries do.
   void clickRowLabel(int r);
+  // Space or Enter on a row label that has the focus.
+  void pressRowLabel(int r);
   void openWeekdayList(int r);
   void chooseWeekday(int index);
   void clearAllTimers();

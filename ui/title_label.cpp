@@ -15,6 +15,7 @@ const QString Caption = "l u m i v o x";
 
 TitleLabel::TitleLabel(QWidget* parent) : QWidget(parent) {
   setObjectName("title");
+  setAccessibleName("lumivox");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setPointSize(36);
 }

@@ -1,6 +1,6 @@
 #include "ui/tsa.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -8,6 +8,7 @@
 #include "link/text_memory_command.h"
 #include "textmem/text_memory.h"
 #include "ui/exchange_lock.h"
+#include "ui/help_page.h"
 
 namespace lumivox {
 
@@ -29,10 +30,13 @@ TSA::TSA(ProgramContext& context, QWidget* opener, const QWidget* anchor)
   Label1_->setStyleSheet("color: rgb(128, 0, 0); font-weight: bold;");
   Combo1_ = new QComboBox(this);
   Combo1_->setObjectName("Combo1");
+  Combo1_->setAccessibleName("Textspeicher wählen");
   for (int n = 0; n < slotCount; ++n) Combo1_->addItem("Textspeicher " + QString::number(n));
   Combo1_->installEventFilter(this);
   Command1_ = new QPushButton("&Textspeicher aktivieren", this);
   Command1_->setObjectName("Command1");
+  // Enter in the list activates the chosen memory, Escape closes the window.
+  Command1_->setDefault(true);
   Command2_ = new QPushButton("&Abbruch", this);
   Command2_->setObjectName("Command2");
   layout->addWidget(Label1_);
@@ -48,11 +52,16 @@ TSA::TSA(ProgramContext& context, QWidget* opener, const QWidget* anchor)
   setWindowModality(Qt::WindowModal);
   adjustSize();
   if (anchor) move(anchor->mapToGlobal(QPoint(anchor->width() + RightOfAnchorPixels, 0)));
+  addHelpKey(*this, context_.model.files(), context_.host, [] { return SwitchTextMemoryHelpContext; });
 }
 
 bool TSA::eventFilter(QObject* watched, QEvent* event) {
-  // The list is chosen from, never typed into.
-  if (watched == Combo1_ && event->type() == QEvent::KeyPress) return true;
+  // The list is chosen from, never typed into: typed characters are swallowed, the keys that move through it,
+  // open it, choose and leave work.
+  if (watched == Combo1_ && event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace()) return true;
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -68,6 +77,8 @@ void TSA::queryDisplay() {
   }
   Label1_->setText(QString::fromStdString(activeTextMemoryLine(*active)));
   Combo1_->setCurrentIndex(*active);
+  // The window was held during the query; the keyboard starts in the list.
+  Combo1_->setFocus();
 }
 
 void TSA::activate() {

@@ -1,6 +1,7 @@
 #include "ui/weekday_list.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 
 #include "timers/weekday_choices.h"
@@ -30,6 +31,21 @@ void WeekdayList::focusOutEvent(QFocusEvent* event) {
     return;
   }
   hide();
+}
+
+void WeekdayList::showEvent(QShowEvent* event) {
+  QComboBox::showEvent(event);
+  // The program's pointer is the override cursor; without one the pointer is the normal one already.
+  if (const QCursor* pointer = QApplication::overrideCursor(); pointer && !pointerBefore_) {
+    pointerBefore_ = pointer->shape();
+    QApplication::changeOverrideCursor(Qt::ArrowCursor);
+  }
+}
+
+void WeekdayList::hideEvent(QHideEvent* event) {
+  QComboBox::hideEvent(event);
+  if (pointerBefore_ && QApplication::overrideCursor()) QApplication::changeOverrideCursor(*pointerBefore_);
+  pointerBefore_.reset();
 }
 
 }  // namespace lumivox

@@ -49,7 +49,11 @@ void WindowHost::showMessageWithHelp(const std::string& text, const std::string&
                                      const std::function<void()>& help) {
   QMessageBox box(iconOf(icon), qt(title), qt(text), QMessageBox::Ok | QMessageBox::Help, boxParent());
   box.button(QMessageBox::Help)->setText("&Hilfe");
-  while (box.exec() == QMessageBox::Help) help();
+  // Help opens while the message is still up, so the help window becomes one of its windows and stays usable.
+  QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box, &help](QAbstractButton* button) {
+    if (box.buttonRole(button) == QMessageBox::HelpRole) help();
+  });
+  while (box.exec() == QMessageBox::Help) continue;
 }
 
 bool WindowHost::askYesNo(const std::string& text, const std::string& title, MessageIcon icon) {

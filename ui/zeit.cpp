@@ -8,6 +8,7 @@
 #include "link/clock_texts.h"
 #include "link/date_time_command.h"
 #include "ui/exchange_lock.h"
+#include "ui/help_page.h"
 
 namespace lumivox {
 
@@ -16,8 +17,13 @@ namespace {
 constexpr int TickMillis = 100;
 // 100 twips at 15 twips per pixel.
 constexpr int RightInsetPixels = 7;
+#ifdef Q_OS_WIN
 constexpr const char* ClockSettingsFailed =
     "Die Zeitfunktion konnte nicht aktiviert werden. Stellen Sie die Rechnerzeit direkt im Windows ein !";
+#else
+constexpr const char* ClockSettingsFailed =
+    "Die Zeitfunktion konnte nicht aktiviert werden. Stellen Sie die Rechnerzeit in den Systemeinstellungen ein !";
+#endif
 
 QLabel* clockPanel(QWidget* parent, QVBoxLayout* layout) {
   auto* panel = new QFrame(parent);
@@ -75,6 +81,7 @@ zeit::zeit(ProgramContext& context, QWidget* opener, const QWidget* anchor)
   }
   showDate();
   tick();
+  addHelpKey(*this, context_.model.files(), context_.host, [] { return DateTimeHelpContext; });
 }
 
 zeit::~zeit() {

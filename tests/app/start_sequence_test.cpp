@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "common/data_file_names.h"
@@ -43,6 +44,31 @@ TEST(StartSequence, ShippedFilesAreCopiedOnlyWhenMissing) {
   EXPECT_EQ(readAll(data / file_names::font), "own font");
   EXPECT_EQ(readAll(data / file_names::referenceGraphicSet), "graphics");
   EXPECT_EQ(start.missingShippedFiles, std::vector<std::string>{file_names::help});
+}
+
+// The help page is the program's: a newer shipped page replaces the copy, an older one leaves it, and no other
+// file is renewed.
+TEST(StartSequence, OnlyANewerShippedHelpPageReplacesTheCopy) {
+  using namespace std::chrono_literals;
+  for (const bool shippedIsNewer : {true, false}) {
+    TempDir shipped("shipped");
+    TempDir data("data");
+    writeAll(shipped / file_names::help, "<html>neue Hilfe</html>");
+    writeAll(shipped / file_names::font, "new font");
+    writeAll(data / file_names::help, "<html>alte Hilfe</html>");
+    writeAll(data / file_names::font, "old font");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const char* name : {file_names::help, file_names::font}) {
+      std::filesystem::last_write_time(shipped / name, shippedIsNewer ? now : now - 1h);
+      std::filesystem::last_write_time(data / name, shippedIsNewer ? now - 1h : now);
+    }
+    StartSequence start(data.path(), {shipped.path()});
+    start.begin();
+    start.finish();
+    EXPECT_EQ(readAll(data / file_names::help), shippedIsNewer ? "<html>neue Hilfe</html>" : "<html>alte Hilfe</html>")
+        << shippedIsNewer;
+    EXPECT_EQ(readAll(data / file_names::font), "old font") << shippedIsNewer;
+  }
 }
 
 TEST(StartSequence, ReferenceGraphicsAreLaidOverTheActiveSet) {

@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"BackspaceAfterPlainRemovesOne", {5, 0}, backspace, roomy, {KeyEffect::Remove, 4, 1}},
         KeyCase{"BackspaceAtStartDoesNothing", {0, 0}, backspace, roomy, {KeyEffect::Refuse, 0, 0}},
         KeyCase{"BackspaceRemovesTheSelection", {2, 3}, backspace, roomy, {KeyEffect::Remove, 2, 3}},
+        // A deliberate deviation: the original drops the group rule while the memory is full. It is kept here,
+        // because deleting one character of a group leaves a code letter with too few parameter digits, and
+        // the display takes the next characters of the text for the missing ones.
         KeyCase{"BackspaceKeepsTheGroupRuleWhenFull", {4, 0}, backspace, {0, 2}, {KeyEffect::Remove, 1, 3}},
         KeyCase{"DeleteBeforeALetterRemovesOnlyIt", {1, 0}, del, roomy, {KeyEffect::Remove, 1, 1}},
         KeyCase{"DeleteAtTheEndDoesNothing", {7, 0}, del, roomy, {KeyEffect::Refuse, 7, 0}},

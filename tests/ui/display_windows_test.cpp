@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,6 +36,8 @@ class DisplayWindowsTest : public QObject {
   void dateTimeWindowReportsMissingClockSettings();
   void switchWindowShowsTheActiveMemory();
   void switchWindowClosesWithoutSign();
+  void switchWindowWorksFromTheKeyboardAlone();
+  void switchWindowEscapeCloses();
   void columnWindowOpensOnDoubleClickOfParameter();
   void columnWindowIsLockedAndWrongWordCloses();
   void columnWindowUnlocksWithLowerCaseAndStaysUnlocked();
@@ -75,9 +78,16 @@ void DisplayWindowsTest::dateTimeWindowReportsMissingClockSettings() {
   window->clockSettingsPrograms = {{"/nonexistent/lumivox-clock-settings", {}}};
   window->pcClockButton()->click();
   QCOMPARE(program.host.messages.size(), std::size_t(1));
+#ifdef Q_OS_WIN
   QCOMPARE(QString::fromStdString(program.host.messages.at(0)),
            QString("|Die Zeitfunktion konnte nicht aktiviert werden. Stellen Sie die Rechnerzeit direkt im Windows "
                    "ein !"));
+#else
+  // Outside Windows the message names no Windows.
+  QCOMPARE(QString::fromStdString(program.host.messages.at(0)),
+           QString("|Die Zeitfunktion konnte nicht aktiviert werden. Stellen Sie die Rechnerzeit in den "
+                   "Systemeinstellungen ein !"));
+#endif
   QVERIFY(window->isEnabled());
   window->close();
 }
@@ -92,9 +102,11 @@ void DisplayWindowsTest::switchWindowShowsTheActiveMemory() {
   QCOMPARE(window->memoryList()->itemText(0), QString("Textspeicher 0"));
   QCOMPARE(window->memoryList()->itemText(50), QString("Textspeicher 50"));
   QCOMPARE(window->memoryList()->currentIndex(), 7);
-  QTest::keyClicks(window->memoryList(), "3");
-  QTest::keyClick(window->memoryList(), Qt::Key_Down);
+  // Typed characters are swallowed, the keys that move through the list are not.
+  QTest::keyClicks(window->memoryList(), "3T");
   QCOMPARE(window->memoryList()->currentIndex(), 7);
+  QTest::keyClick(window->memoryList(), Qt::Key_Down);
+  QCOMPARE(window->memoryList()->currentIndex(), 8);
   QCOMPARE(window->windowModality(), Qt::WindowModal);
   window->cancelButton()->click();
   QTRY_VERIFY(window.isNull());
@@ -106,6 +118,49 @@ void DisplayWindowsTest::switchWindowClosesWithoutSign() {
   QPointer<TSA> window = program.window->openSwitchTextMemory();
   QTRY_VERIFY(window.isNull());
   QCOMPARE(program.host.messages, std::vector<std::string>{TransferError});
+}
+
+void DisplayWindowsTest::switchWindowWorksFromTheKeyboardAlone() {
+  testing::EmulatorProcess emulator({"--active", "7"});
+  testing::Program program(emulator.device());
+  QPointer<TSA> window = program.window->openSwitchTextMemory();
+  QVERIFY(!window.isNull());
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  QVERIFY(window->memoryList()->hasFocus());
+  program.host.messages.clear();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(window->memoryList(), Qt::Key_Down);
+  QTest::keyClick(window->memoryList(), Qt::Key_Up);
+  QCOMPARE(window->memoryList()->currentText(), QString("Textspeicher 9"));
+  // Tab reaches the buttons and comes back.
+  QTest::keyClick(window->memoryList(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), window->activateButton());
+  QTest::keyClick(window->activateButton(), Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), window->memoryList());
+  // Enter activates the memory chosen; the sign confirms it after the five seconds.
+  QTest::keyClick(window->memoryList(), Qt::Key_Return);
+  QTRY_VERIFY(window.isNull());
+  QCOMPARE(program.host.messages, std::vector<std::string>{"|Textspeicher 9 wurde aktiviert !"});
+
+  QPointer<TSA> again = program.window->openSwitchTextMemory();
+  QVERIFY(!again.isNull());
+  QCOMPARE(again->activeLabel()->text(), QString("Zur Zeit aktiver Textspeicher = 9"));
+  again->close();
+}
+
+void DisplayWindowsTest::switchWindowEscapeCloses() {
+  testing::EmulatorProcess emulator({"--active", "3"});
+  testing::Program program(emulator.device());
+  QPointer<TSA> window = program.window->openSwitchTextMemory();
+  QVERIFY(!window.isNull());
+  program.host.messages.clear();
+  QTest::keyClick(window->memoryList(), Qt::Key_Down);
+  QTest::keyClick(window->memoryList(), Qt::Key_Escape);
+  QTRY_VERIFY(window.isNull());
+  QVERIFY(program.host.messages.empty());
+  QPointer<TSA> again = program.window->openSwitchTextMemory();
+  QCOMPARE(again->activeLabel()->text(), QString("Zur Zeit aktiver Textspeicher = 3"));
+  again->close();
 }
 
 void DisplayWindowsTest::columnWindowOpensOnDoubleClickOfParameter() {

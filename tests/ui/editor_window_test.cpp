@@ -6,10 +6,12 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QtTest>
+#include <map>
 
 #include "common/atomic_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/platform/emulator_process.h"
+#include "tests/ui/help_fixture.h"
 #include "tests/ui/program_fixture.h"
 #include "textmem/text_files.h"
 #include "ui/texte.h"
@@ -104,6 +106,9 @@ class EditorWindowTest : public QObject {
   void transfersAgainstTheEmulator();
   void editorHoldsDuringItsCountdown();
   void switchTextMemoryOpensOverTheEditor();
+  void f1OpensTheSectionUnderThePointer_data();
+  void f1OpensTheSectionUnderThePointer();
+  void f1FollowsTheKeyboardUntilThePointerMoves();
 };
 
 void EditorWindowTest::opensInThePlaceOfTheMainWindowAndClosesBack() {
@@ -496,6 +501,78 @@ void EditorWindowTest::switchTextMemoryOpensOverTheEditor() {
   window->cancelButton()->click();
   QTRY_VERIFY(window.isNull());
   QVERIFY(e.editor->isEnabled());
+}
+
+void EditorWindowTest::f1OpensTheSectionUnderThePointer_data() {
+  QTest::addColumn<QString>("part");
+  QTest::addColumn<int>("context");
+  QTest::addColumn<QString>("heading");
+  QTest::newRow("code panel") << "code panel" << 110 << "Die Textformat-Funktionen";
+  QTest::newRow("a code button") << "code button" << 110 << "Die Textformat-Funktionen";
+  QTest::newRow("simulation panel") << "simulation panel" << 120 << "Testbetrieb";
+  QTest::newRow("simulated display") << "display" << 120 << "Testbetrieb";
+  QTest::newRow("text") << "text" << 100 << "Der Texteditor";
+  QTest::newRow("slot chooser") << "slot chooser" << 100 << "Der Texteditor";
+}
+
+// Every code inserted from the panel hands the focus back to the text; F1 still follows the pointer.
+void EditorWindowTest::f1OpensTheSectionUnderThePointer() {
+  QFETCH(QString, part);
+  QFETCH(int, context);
+  QFETCH(QString, heading);
+  EditorOnProgram e(NoDevice);
+  testing::installHelpPage(e.program.dataDir);
+  e.editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(e.editor));
+  e.press(ButtonW);
+  QVERIFY(e.rt1()->hasFocus());
+  const std::map<QString, QWidget*> parts{{"code panel", e.editor->codePanel()},
+                                          {"code button", e.editor->codePanel()->codeButton(ButtonW)},
+                                          {"simulation panel", e.editor->simulationPanel()},
+                                          {"display", e.editor->displayFrame()},
+                                          {"text", e.rt1()},
+                                          {"slot chooser", e.editor->slotChooser()}};
+  QWidget* under = parts.at(part);
+  // Over the panels, away from their buttons and lists: a point of their own.
+  const QPoint point = under == e.editor->codePanel() ? QPoint(under->width() - 4, under->height() - 4)
+                       : under == e.editor->simulationPanel() ? QPoint(under->width() - 4, under->height() - 4)
+                                                              : under->rect().center();
+  QTest::mouseMove(under, point);
+  QTest::keyClick(e.rt1(), Qt::Key_F1);
+  QPointer<HelpWindow> help = testing::shownHelpWindow();
+  QVERIFY(!help.isNull());
+  QCOMPARE(help->browser()->source().fragment(), QString("kontext%1").arg(context));
+  QVERIFY(testing::headingShown(*help, heading));
+  QVERIFY(e.program.host.messages.empty());
+  help->close();
+  QTRY_VERIFY(help.isNull());
+}
+
+void EditorWindowTest::f1FollowsTheKeyboardUntilThePointerMoves() {
+  EditorOnProgram e(NoDevice);
+  testing::installHelpPage(e.program.dataDir);
+  e.editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(e.editor));
+  e.rt1()->setFocus();
+  QTest::mouseMove(e.rt1());
+  // Tab leaves the text for the code panel while the pointer rests over the text.
+  QTest::keyClick(e.rt1(), Qt::Key_Tab);
+  QVERIFY(e.editor->codePanel()->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  QPointer<HelpWindow> help = testing::shownHelpWindow();
+  QVERIFY(!help.isNull());
+  QCOMPARE(help->browser()->source().fragment(), QString("kontext110"));
+  help->close();
+  QTRY_VERIFY(help.isNull());
+  e.editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(e.editor));
+  // The pointer moves again: it decides again.
+  QTest::mouseMove(e.editor->displayFrame());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  help = testing::shownHelpWindow();
+  QVERIFY(!help.isNull());
+  QCOMPARE(help->browser()->source().fragment(), QString("kontext120"));
+  help->close();
 }
 
 QTEST_MAIN(EditorWindowTest)

@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -6,9 +7,11 @@
 #include "app/settings_file.h"
 #include "common/data_file_names.h"
 #include "tests/platform/emulator_process.h"
+#include "tests/ui/help_fixture.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/com_setzen.h"
 #include "ui/hm.h"
+#include "ui/zeit.h"
 
 using namespace lumivox;
 
@@ -28,6 +31,9 @@ class MainWindowTest : public QObject {
   void rightButtonDoesNothing();
   void portSettingsPreselection();
   void portSettingsOkWritesPortAndSettings();
+  void helpButtonAndF1OpenTheMainMenuSection();
+  void f1InThePortSettingsOpensTheirSection();
+  void theMenuIsUsedFromTheKeyboard();
 };
 
 void MainWindowTest::withoutSign() {
@@ -125,6 +131,12 @@ void MainWindowTest::portSettingsPreselection() {
   QVERIFY(wide.columnPanel()->isVisibleTo(&wide));
   QCOMPARE(wide.width(), 695);
   QCOMPARE(wide.columnList()->currentText(), QString("95"));
+  // The column panel stands on the right, at the height of the parity panel.
+  wide.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&wide));
+  const QWidget* parityPanel = wide.parityGroup()->button(1)->parentWidget();
+  QCOMPARE(wide.columnPanel()->y(), parityPanel->y());
+  QVERIFY(wide.columnPanel()->x() > parityPanel->geometry().right());
 }
 
 void MainWindowTest::portSettingsOkWritesPortAndSettings() {
@@ -151,6 +163,71 @@ void MainWindowTest::portSettingsOkWritesPortAndSettings() {
   QCOMPARE(settingsText(settings), std::string("38400,E,8,2"));
   QCOMPARE(program.start.settingsFile.readText(SettingsFile::portRecord, 2), std::string("12"));
   QCOMPARE(program.window->portLabel()->text(), QString("COM-Schnittstelle 12"));
+}
+
+void MainWindowTest::helpButtonAndF1OpenTheMainMenuSection() {
+  testing::Program program("/nonexistent/lumivox-test-device");
+  testing::installHelpPage(program.dataDir);
+  program.host.messages.clear();
+  hm& w = *program.window;
+  QCOMPARE(w.helpButton()->accessibleName(), QString("Hilfe"));
+  w.helpButton()->click();
+  QPointer<HelpWindow> help = testing::shownHelpWindow();
+  QVERIFY(!help.isNull());
+  QCOMPARE(help->browser()->source().fragment(), QString("kontext10"));
+  QVERIFY(testing::headingShown(*help, "Das Hauptmenü"));
+  help->close();
+  QTRY_VERIFY(help.isNull());
+
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_F1);
+  help = testing::shownHelpWindow();
+  QVERIFY(!help.isNull());
+  QVERIFY(testing::headingShown(*help, "Das Hauptmenü"));
+  help->close();
+  QVERIFY(program.host.messages.empty());
+}
+
+// The port settings are application modal: the help opened from them is one of their windows, usable beside them.
+void MainWindowTest::f1InThePortSettingsOpensTheirSection() {
+  testing::Program program("/nonexistent/lumivox-test-device");
+  testing::installHelpPage(program.dataDir);
+  QPointer<HelpWindow> help;
+  bool helpUsable = false;
+  QTimer::singleShot(0, [&] {
+    auto* window = qobject_cast<COM_setzen*>(QApplication::activeModalWidget());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F1);
+    help = testing::shownHelpWindow();
+    helpUsable = help && help->parentWidget() == window && help->isEnabled() &&
+                 testing::headingShown(*help, "Programmparameter");
+    window->reject();
+  });
+  program.window->openPortSettings();
+  QVERIFY(helpUsable);
+}
+
+void MainWindowTest::theMenuIsUsedFromTheKeyboard() {
+  testing::Program program("/nonexistent/lumivox-test-device");
+  hm& w = *program.window;
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  w.menuLabel(1)->setFocus(Qt::TabFocusReason);
+  // The entry with the focus is highlighted as the one under the pointer.
+  QCOMPARE(textColor(w.menuLabel(0)), QColor(255, 0, 0));
+  // Without a sign Tab passes over "* Textspeicher wechseln" to "* Datum und Zeit setzen".
+  QTest::keyClick(w.menuLabel(1), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w.menuLabel(9));
+  QCOMPARE(textColor(w.menuLabel(8)), QColor(255, 0, 0));
+  QCOMPARE(textColor(w.menuLabel(0)), QColor(150, 0, 0));
+  QTest::keyClick(w.menuLabel(9), Qt::Key_Return);
+  QPointer<zeit> clock = w.findChild<zeit*>();
+  QVERIFY(!clock.isNull());
+  QVERIFY(clock->isVisible());
+  clock->close();
+  QTRY_VERIFY(clock.isNull());
 }
 
 QTEST_MAIN(MainWindowTest)

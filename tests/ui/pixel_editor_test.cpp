@@ -4,6 +4,7 @@
 // lumivox-emu, sending a drawn set.
 #include <QApplication>
 #include <QPointer>
+#include <QAccessible>
 #include <QtTest>
 #include <functional>
 
@@ -228,8 +229,11 @@ void PixelEditorTest::controlsAreNamedAndPlaced() {
   for (const QString& name : names) {
     auto* control = p.window->findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
-    QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(name));
+    QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(), qPrintable(name));
   }
+  // The heading over the grid reads as it stands, with the character's number.
+  QCOMPARE(QAccessible::queryAccessibleInterface(p.window->heading(1))->text(QAccessible::Name),
+           QString("In Berabeitung Nr.: 0"));
   QCOMPARE(p.window->tile(0)->toolTip(), QString(" Bildnr.: 0 "));
   QCOMPARE(p.window->tile(31)->toolTip(), QString(" Bildnr.: 31 "));
   // Four columns and eight rows of thumbnails; eight columns and seven rows of touching grid cells.
@@ -238,8 +242,9 @@ void PixelEditorTest::controlsAreNamedAndPlaced() {
     const QPoint at = p.window->tile(n)->pos();
     QCOMPARE(at.x() > tile0.x(), n % 4 > 0);
     QCOMPARE(at.y() > tile0.y(), n / 4 > 0);
-    if (n % 4 > 0) QVERIFY(at.x() > p.window->tile(n - 1)->geometry().right());
-    if (n >= 4) QVERIFY(at.y() > p.window->tile(n - 4)->geometry().bottom());
+    // The thumbnails touch; the blue lines between their pixels come from the thumbnails themselves.
+    if (n % 4 > 0) QCOMPARE(at.x(), p.window->tile(n - 1)->geometry().right() + 1);
+    if (n >= 4) QCOMPARE(at.y(), p.window->tile(n - 4)->geometry().bottom() + 1);
   }
   for (int i = 0; i < 56; ++i) {
     const QRect cell = p.window->grid()->cell(i)->geometry();

@@ -92,6 +92,7 @@ class SimulationPanelTest : public QObject {
   void sizeListFollowsTheColumnCount_data();
   void sizeListFollowsTheColumnCount();
   void litColourIsScaledByTheBrightness();
+  void coloursAreChosenFromTheKeyboard();
   void stopKeepsThePartlyScrolledPicture();
   void slidersSurviveClosingAndReopening();
   void closingDuringARunStopsItFirst();
@@ -197,6 +198,31 @@ void SimulationPanelTest::litColourIsScaledByTheBrightness() {
   QCOMPARE(palette->caption()->text(), QString("Farbe PIXEL - aus"));
   QTest::mouseClick(palette, Qt::LeftButton, {}, palette->cellRect(1).center());
   QCOMPARE(e.editor->canvas().ledOffColor, (Rgb{0, 0, 128}));
+}
+
+void SimulationPanelTest::coloursAreChosenFromTheKeyboard() {
+  EditorOnProgram e;
+  ColourPalette* palette = e.panel()->palette();
+  e.panel()->darkButton()->click();
+  QCOMPARE(palette->keyboardCell(), 0);
+  // Down along the left column to cell 4, over to the right column, past its top edge and back down.
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
+                            Qt::Key_Up, Qt::Key_Down}) {
+    QTest::keyClick(palette, key);
+  }
+  QCOMPARE(palette->keyboardCell(), 12);
+  QCOMPARE(palette->accessibleDescription(), QString("Feld 12: Rot 255, Grün 0, Blau 0"));
+  QTest::keyClick(palette, Qt::Key_Return);
+  QVERIFY(!palette->isVisible());
+  QCOMPARE(e.editor->canvas().ledOffColor, (Rgb{255, 0, 0}));
+
+  // Every offer starts at cell 0; Escape keeps the colour.
+  e.panel()->darkButton()->click();
+  QCOMPARE(palette->keyboardCell(), 0);
+  QTest::keyClick(palette, Qt::Key_Down);
+  QTest::keyClick(palette, Qt::Key_Escape);
+  QVERIFY(!palette->isVisible());
+  QCOMPARE(e.editor->canvas().ledOffColor, (Rgb{255, 0, 0}));
 }
 
 void SimulationPanelTest::stopKeepsThePartlyScrolledPicture() {

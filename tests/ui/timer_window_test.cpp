@@ -13,6 +13,7 @@
 #include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
 #include "tests/platform/emulator_process.h"
+#include "tests/ui/help_fixture.h"
 #include "tests/ui/program_fixture.h"
 #include "textmem/memory_image.h"
 #include "timers/parameter_block.h"
@@ -146,6 +147,9 @@ class TimerWindowTest : public QObject {
   void anImageFileThatCannotBeWrittenAsksBeforeLeaving();
   void sendAndReadAgainstTheEmulator();
   void aFailedSendKeepsTheTableAndTheImageFile();
+  void rowLabelWorksFromTheKeyboard();
+  void weekdayListShowsTheNormalPointerAndGivesTheOldOneBack();
+  void f1OpensTheTimerSectionBesideTheWindow();
 };
 
 void TimerWindowTest::opensFromTheEditorMenuAndGoesBack() {
@@ -159,6 +163,10 @@ void TimerWindowTest::opensFromTheEditorMenuAndGoesBack() {
   QVERIFY(!window.isNull());
   QCOMPARE(window->windowTitle(), QString("LX - Timerprogrammierung"));
   QVERIFY(QApplication::overrideCursor() == nullptr);
+  // A deliberate deviation: the original leaves the editor enabled under the timer window. Here the editor is
+  // disabled and the window application modal, because the way back leads to the editor, which must not be
+  // closed under the window, and because a simulation or a transfer started behind a window that fills the
+  // screen would run unseen.
   QVERIFY(!editor->isEnabled());
   QVERIFY(window->isEnabled());
   QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -484,6 +492,8 @@ void TimerWindowTest::tabMovesAlongTheRowAndOnToTheNext() {
   QStringList expected;
   for (const int r : {1, 2}) {
     for (const char* name : {"Te1", "Te2", "te3", "te4", "Te5", "Te6", "c2"}) expected << QString("%1_%2").arg(name).arg(r);
+    // Each row starts with its label, which Space or Enter makes active or passive.
+    expected << QString("La1_%1").arg(r + 1);
   }
   expected << "Te1_3";
   t.field(1, TimerField::Weekday)->setFocus();
@@ -497,7 +507,7 @@ void TimerWindowTest::tabMovesAlongTheRowAndOnToTheNext() {
   // The last row of the left block goes on to the first of the right one; the last row to the switch.
   t.window->alBox(16)->setFocus();
   QTest::keyClick(t.window->alBox(16), Qt::Key_Tab);
-  QCOMPARE(t.focused(), QString("Te1_17"));
+  QCOMPARE(t.focused(), QString("La1_17"));
   t.window->alBox(32)->setFocus();
   QTest::keyClick(t.window->alBox(32), Qt::Key_Tab);
   QCOMPARE(t.focused(), QString("Check1"));
@@ -733,6 +743,70 @@ void TimerWindowTest::aFailedSendKeepsTheTableAndTheImageFile() {
   QCOMPARE(t.window->table(), table);
   QVERIFY(testing::readBytes(t.imageFile()) == imageBefore);
   QVERIFY(t.window->isEnabled());
+}
+
+void TimerWindowTest::rowLabelWorksFromTheKeyboard() {
+  TimerWindowOnEditor t(NoDevice);
+  t.chooseWeekday(2, "Mo.");
+  t.enter(2, TimerField::Month, "05");
+  t.enter(2, TimerField::Day, "10");
+  t.window->alBox(1)->setFocus();
+  QTest::keyClick(t.window->alBox(1), Qt::Key_Tab);
+  QCOMPARE(t.focused(), QString("La1_2"));
+  QCOMPARE(t.window->rowLabel(2)->lineWidth(), 2);
+  t.program.host.messages.clear();
+  QTest::keyClick(t.window->rowLabel(2), Qt::Key_Space);
+  QVERIFY(t.program.host.messages.empty());
+  QCOMPARE(t.labelColor(2), Active);
+  QCOMPARE(t.window->rowLabel(2)->accessibleDescription(), QString("aktiv"));
+  QCOMPARE(t.focused(), QString("La1_2"));
+  QTest::keyClick(t.window->rowLabel(2), Qt::Key_Return);
+  QCOMPARE(t.labelColor(2), Passive);
+  QCOMPARE(t.window->rowLabel(2)->accessibleDescription(), QString("passiv"));
+  QTest::keyClick(t.window->rowLabel(2), Qt::Key_Tab);
+  QCOMPARE(t.window->rowLabel(2)->lineWidth(), 1);
+
+  // A row that fails its test stays passive and the focus goes where the message says.
+  t.chooseWeekday(3, "Di.");
+  t.window->rowLabel(3)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(t.window->rowLabel(3), Qt::Key_Space);
+  QCOMPARE(t.program.host.messages, Messages{"unlogischer Bezug !|Im Feld 'Monat' steht kein gültiger Wert !"});
+  QCOMPARE(t.labelColor(3), Passive);
+  QTRY_COMPARE(t.focused(), QString("Te2_3"));
+}
+
+// While the list is open the pointer is the normal one; the pointer shown before comes back when it closes.
+void TimerWindowTest::weekdayListShowsTheNormalPointerAndGivesTheOldOneBack() {
+  TimerWindowOnEditor t(NoDevice);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  t.window->openWeekdayList(4);
+  QVERIFY(t.window->weekdayList()->isVisible());
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+  t.chooseWeekday(4, "Sa.");
+  QVERIFY(!t.window->weekdayList()->isVisible());
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  QApplication::restoreOverrideCursor();
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  // With the normal pointer there is nothing to change or give back.
+  t.window->openWeekdayList(5);
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  t.window->weekdayList()->hidePopup();
+  t.field(5, TimerField::Month)->setFocus();
+  QVERIFY(t.window->weekdayList()->isHidden());
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TimerWindowTest::f1OpensTheTimerSectionBesideTheWindow() {
+  TimerWindowOnEditor t(NoDevice);
+  testing::installHelpPage(t.program.dataDir);
+  QTest::keyClick(t.field(6, TimerField::Hour), Qt::Key_F1);
+  QPointer<HelpWindow> help = testing::shownHelpWindow();
+  QVERIFY(!help.isNull());
+  QCOMPARE(help->browser()->source().fragment(), QString("kontext150"));
+  QVERIFY(testing::headingShown(*help, "Timerprogrammierung"));
+  // The window is application modal: the help is one of its windows, so that it can be used beside it.
+  QCOMPARE(help->parentWidget(), t.window.data());
+  help->close();
 }
 
 QTEST_MAIN(TimerWindowTest)
