@@ -4,7 +4,7 @@
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
 #include "link/display_link.h"
-#include "platform/qt_serial_port.h"
+#include "platform/mapped_port.h"
 
 namespace lumivox {
 
@@ -12,7 +12,7 @@ namespace lumivox {
 struct CliContext {
   const CliOptions& options;
   ConsoleHost& host;
-  QtSerialPort& port;
+  MappedPort& port;
   DisplayLink& link;
   ProgramSettings settings;
 };

@@ -22,6 +22,11 @@ inline constexpr std::int64_t DefaultDeliveryDelayMicros = 100'000;
 
 inline constexpr std::int64_t PseudoTerminalDelayMicros = 250'000;
 
+// A serial server on the network: every answer also travels the connection's round trip, and what the server's
+// own serial side adds is as unknown as with a driver that does not tell. Twice the round trip measured when the
+// connection opened leaves room for the network's jitter.
+std::int64_t networkDeliveryDelayMicros(std::int64_t roundTripMicros);
+
 // The operator's setting first, else what the driver tells, else the default.
 std::int64_t deliveryDelayMicros(std::optional<std::int64_t> operatorMicros, std::optional<std::int64_t> driverMicros);
 

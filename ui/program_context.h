@@ -2,7 +2,7 @@
 
 #include "app/start_sequence.h"
 #include "link/display_link.h"
-#include "platform/qt_serial_port.h"
+#include "platform/mapped_port.h"
 #include "ui/window_host.h"
 
 namespace lumivox {
@@ -11,7 +11,7 @@ namespace lumivox {
 struct ProgramContext {
   StartSequence& start;
   WindowHost& host;
-  QtSerialPort& port;
+  MappedPort& port;
   DisplayLink& link;
 
   ProgramSettings& settings() { return start.settings; }
