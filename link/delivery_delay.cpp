@@ -33,7 +33,7 @@ std::optional<std::int64_t> driverDeliveryDelayMicros(const std::filesystem::pat
 }
 
 std::int64_t networkDeliveryDelayMicros(std::int64_t roundTripMicros) {
-  return DefaultDeliveryDelayMicros + 2 * roundTripMicros;
+  return PseudoTerminalDelayMicros + 2 * roundTripMicros;
 }
 
 std::int64_t deliveryDelayMicros(std::optional<std::int64_t> operatorMicros, std::optional<std::int64_t> driverMicros) {

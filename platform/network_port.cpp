@@ -117,7 +117,9 @@ bool NetworkPort::setLine(const std::string& settingsText) {
   std::int64_t sent = host_.monotonicMicros();
   send(session_->start());
   if (!waitFor([this] { return session_->comPort() != Rfc2217Session::ComPort::Pending; }, ConnectLimitMicros)) {
-    fail(gone() ? "der Server hat die Verbindung beendet." : "der Server verhandelt nicht binnen 3 Sekunden (Telnet).");
+    // ser2net and most device servers take one client per line and turn away the next one.
+    fail(gone() ? "der Server hat die Verbindung beendet (ist schon ein anderes Programm mit ihm verbunden?)."
+                : "der Server verhandelt nicht binnen 3 Sekunden (Telnet).");
     return false;
   }
   roundTripMicros_ = std::min(roundTripMicros_, host_.monotonicMicros() - sent);
