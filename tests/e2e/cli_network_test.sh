@@ -133,7 +133,7 @@ eventually "$cli" --quiet --data-dir "$data" --device "rfc2217://127.0.0.1:$rfc_
   fail "the sign did not recover"
 
 start_relay "$rfc_port" --cut-up-after 3000
-printf 'Neu\r' >"$work/other.tsp"
+printf '\rNeu\r' >"$work/other.tsp"
 for _ in $(seq 50); do printf '\r'; done >>"$work/other.tsp"
 out=$("$cli" --quiet --json --data-dir "$data" --device "rfc2217://127.0.0.1:$relay_port" send-texts "$work/other.tsp" 2>/dev/null)
 [ $? -eq 1 ] && echo "$out" | grep -q '"error": "line-gone"' || fail "connection gone mid-write: $out"
