@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "tests/support/listening_port.h"
+
 namespace lumivox::testing {
 
 // ser2net in front of a device, on 127.0.0.1 only, with a raw TCP and an RFC 2217 port; stopped when the test
@@ -14,33 +16,35 @@ namespace lumivox::testing {
 class Ser2netProcess {
  public:
   explicit Ser2netProcess(const QString& device) {
-    rawPort_ = freePort();
-    rfcPort_ = freePort();
-    QFile config(dir_.filePath("ser2net.yaml"));
-    if (!config.open(QIODevice::WriteOnly)) return;
-    config.write(QString("connection: &raw\n"
-                         "    accepter: tcp,127.0.0.1,%1\n"
-                         "    connector: serialdev,%3,19200n82,local\n"
-                         "connection: &rfc\n"
-                         "    accepter: telnet(rfc2217),tcp,127.0.0.1,%2\n"
-                         "    connector: serialdev,%3,19200n82,local\n")
-                     .arg(rawPort_)
-                     .arg(rfcPort_)
-                     .arg(device)
-                     .toUtf8());
-    config.close();
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start("ser2net", {"-n", "-c", config.fileName(), "-P", dir_.filePath("ser2net.pid")});
-    if (!process_.waitForStarted(5000)) return;
-    for (int i = 0; i < 100 && !ready_; ++i) {
-      ready_ = listening(rawPort_) && listening(rfcPort_);
-      if (!ready_) QThread::msleep(50);
+    // Another test may take the same free port in the same moment; then its ser2net has it, and ours tries again.
+    for (int attempt = 0; attempt < 5 && !ready_; ++attempt) {
+      stop();
+      rawPort_ = freePort();
+      rfcPort_ = freePort();
+      QFile config(dir_.filePath("ser2net.yaml"));
+      if (!config.open(QIODevice::WriteOnly)) return;
+      config.write(QString("connection: &raw\n"
+                           "    accepter: tcp,127.0.0.1,%1\n"
+                           "    connector: serialdev,%3,19200n82,local\n"
+                           "connection: &rfc\n"
+                           "    accepter: telnet(rfc2217),tcp,127.0.0.1,%2\n"
+                           "    connector: serialdev,%3,19200n82,local\n")
+                       .arg(rawPort_)
+                       .arg(rfcPort_)
+                       .arg(device)
+                       .toUtf8());
+      config.close();
+      process_.setProcessChannelMode(QProcess::MergedChannels);
+      process_.start("ser2net", {"-n", "-c", config.fileName(), "-P", dir_.filePath("ser2net.pid")});
+      if (!process_.waitForStarted(5000)) return;
+      const auto pid = static_cast<pid_t>(process_.processId());
+      for (int i = 0; i < 40 && !ready_; ++i) {
+        ready_ = listensAs(pid, rawPort_) && listensAs(pid, rfcPort_);
+        if (!ready_) QThread::msleep(50);
+      }
     }
   }
-  ~Ser2netProcess() {
-    process_.terminate();
-    if (!process_.waitForFinished(3000)) process_.kill();
-  }
+  ~Ser2netProcess() { stop(); }
   Ser2netProcess(const Ser2netProcess&) = delete;
   Ser2netProcess& operator=(const Ser2netProcess&) = delete;
 
@@ -49,15 +53,16 @@ class Ser2netProcess {
   QString rawAddress() const { return QString("tcp://127.0.0.1:%1").arg(rawPort_); }
 
  private:
+  void stop() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(3000)) process_.kill();
+  }
+
   static quint16 freePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
-  }
-  // Taken by a listener, which is ser2net; a trial connection would make it open the device.
-  static bool listening(quint16 port) {
-    QTcpServer probe;
-    return !probe.listen(QHostAddress::LocalHost, port);
   }
 
   QTemporaryDir dir_;
