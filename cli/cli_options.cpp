@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "link/port_address.h"
+
 namespace lumivox {
 
 namespace {
@@ -38,6 +40,9 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
       options.port = *port;
     } else if (arg == "--device") {
       options.device = args[++i];
+      if (namesNetworkServer(*options.device) && !parseNetworkAddress(*options.device)) {
+        return fail("--device erwartet ein Gerät oder rfc2217://RECHNER:PORT oder tcp://RECHNER:PORT");
+      }
     } else if (arg == "--baud") {
       const auto baud = numberOf(args[++i]);
       if (!baud || *baud <= 0) return fail("--baud erwartet eine positive Zahl");

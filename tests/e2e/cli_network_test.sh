@@ -74,10 +74,15 @@ out=$("$cli" --data-dir "$search_dir" search 2>&1)
 [ $? -eq 1 ] || fail "search with the server away: $out"
 echo "$out" | grep -qF "rfc2217://127.0.0.1:$closed (COM 5) kam nicht zustande" || fail "search names the address: $out"
 echo "$out" | grep -q "Es wurde keine Anzeige gefunden" || fail "search message: $out"
+# A mistyped address: a wrong command line with --device; from ports.map, a port that does not open.
 for bad in "rfc2217://127.0.0.1" "tcp://:4001" "rfc2217://host/path:4001" "tcp://127.0.0.1:70000"; do
-  out=$("$cli" --json --data-dir "$data" --device "$bad" status 2>/dev/null)
-  [ $? -eq 1 ] && echo "$out" | grep -q "Adresse ist ungültig" || fail "address $bad: $out"
+  out=$("$cli" --data-dir "$data" --device "$bad" status 2>&1)
+  [ $? -eq 2 ] && echo "$out" | grep -q "rfc2217://RECHNER:PORT oder tcp://RECHNER:PORT" || fail "--device $bad: $out"
 done
+printf 'COM5=rfc2217://127.0.0.1\n' >"$search_dir/ports.map"
+out=$("$cli" --json --data-dir "$search_dir" --port 5 status 2>/dev/null)
+[ $? -eq 1 ] && echo "$out" | grep -q '"error": "port-not-open"' && echo "$out" | grep -q "Adresse ist ungültig" ||
+  fail "a mistyped address in ports.map: $out"
 
 # 4. Line settings travel under RFC 2217 and stay the server's over raw TCP: a sign at 9600 baud answers over
 # RFC 2217 only when the program asks for 9600, and over raw TCP (set to 19200 at the server) not at all.

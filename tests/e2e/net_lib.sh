@@ -7,20 +7,25 @@ command -v ser2net >/dev/null || fail "ser2net is missing (scripts/install-deps.
 listens() { ss -ltnpH "sport = :$2" 2>/dev/null | grep -q "pid=$1,"; }
 
 # Starts ser2net for the device with a raw TCP and an RFC 2217 accepter on free ports; sets $raw_port, $rfc_port
-# and $ser2net_pid. A port another program takes between our look and ser2net's bind is tried again.
+# and $ser2net_pid. A port another program takes between our look and ser2net's bind is tried again. With
+# "prompt" as second word, ser2net hands on each byte from the line at once (no character delay, no Nagle).
 start_ser2net() {
-  local target=$1 try
+  local target=$1 tcp=tcp options="" try
+  if [ "${2:-}" = prompt ]; then
+    tcp="tcp(nodelay)"
+    options=$'\n    options:\n      chardelay: false'
+  fi
   for try in 1 2 3 4 5; do
     raw_port=$("$relay" --free-port)
     rfc_port=$("$relay" --free-port)
     [ "$raw_port" != "$rfc_port" ] || continue
     cat >"$work/ser2net.yaml" <<YAML
 connection: &raw
-    accepter: tcp,127.0.0.1,$raw_port
-    connector: serialdev,$target,19200n82,local
+    accepter: $tcp,127.0.0.1,$raw_port
+    connector: serialdev,$target,19200n82,local$options
 connection: &rfc
-    accepter: telnet(rfc2217),tcp,127.0.0.1,$rfc_port
-    connector: serialdev,$target,19200n82,local
+    accepter: telnet(rfc2217),$tcp,127.0.0.1,$rfc_port
+    connector: serialdev,$target,19200n82,local$options
 YAML
     ser2net -n -c "$work/ser2net.yaml" -P "$work/ser2net.pid" >"$work/ser2net.out" 2>&1 &
     ser2net_pid=$!
