@@ -1,5 +1,7 @@
 #include "platform/network_port.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +14,8 @@ namespace {
 
 // Longest wait for the network to take buffered bytes when the port closes.
 constexpr int CloseDrainMillis = 2000;
+// Longest wait for the server to close its side in turn.
+constexpr std::int64_t CloseLimitMicros = 1'000'000;
 
 std::string reasonOf(const QTcpSocket& socket, const NetworkAddress& address) {
   switch (socket.error()) {
@@ -61,8 +65,8 @@ bool NetworkPort::waitFor(Done done, std::int64_t limitMicros) {
 }
 
 bool NetworkPort::open(int portNumber, const std::string& settingsText) {
-  // An event handled while a connection is made may ask again; the first open goes on.
-  if (opening_) return false;
+  // An event handled while a connection is made or ended may ask again; the first open or close goes on.
+  if (opening_ || closing_) return false;
   close();
   openProblem_ = {};
   openAddress_.clear();
@@ -74,9 +78,12 @@ bool NetworkPort::open(int portNumber, const std::string& settingsText) {
     fail("die Adresse ist ungültig (rfc2217://RECHNER:PORT oder tcp://RECHNER:PORT).");
     return false;
   }
+  // Settings nobody can read are refused before anything goes out, over raw TCP as well.
+  const auto settings = parseSettingsText(settingsText);
+  if (!settings) return false;
   opening_ = true;
   const bool ready =
-      connectTo(*address) && (address->protocol == NetworkAddress::Protocol::RawTcp || setLine(settingsText));
+      connectTo(*address) && (address->protocol == NetworkAddress::Protocol::RawTcp || setLine(*settings));
   opening_ = false;
   if (!ready) {
     socket_.abort();
@@ -106,12 +113,7 @@ bool NetworkPort::connectTo(const NetworkAddress& address) {
   return true;
 }
 
-bool NetworkPort::setLine(const std::string& settingsText) {
-  const auto settings = parseSettingsText(settingsText);
-  if (!settings) {
-    fail("die Einstellungen " + settingsText + " sind ungültig.");
-    return false;
-  }
+bool NetworkPort::setLine(const LineSettings& settings) {
   const auto gone = [this] { return socket_.state() != QAbstractSocket::ConnectedState; };
 
   std::int64_t sent = host_.monotonicMicros();
@@ -129,7 +131,7 @@ bool NetworkPort::setLine(const std::string& settingsText) {
   }
 
   sent = host_.monotonicMicros();
-  send(session_->setLine(*settings));
+  send(session_->setLine(settings));
   const bool answered =
       waitFor([this] { return session_->lineConfirmed() || !session_->refusedSetting().empty(); }, ConnectLimitMicros);
   if (!session_->refusedSetting().empty()) {
@@ -138,7 +140,8 @@ bool NetworkPort::setLine(const std::string& settingsText) {
   }
   if (!answered) {
     fail(gone() ? "der Server hat die Verbindung beendet."
-                : "der Server bestätigt die Einstellungen " + settingsText + " nicht binnen 3 Sekunden.");
+                : "der Server bestätigt die Einstellungen " + lumivox::settingsText(settings) +
+                      " nicht binnen 3 Sekunden.");
     return false;
   }
   roundTripMicros_ = std::min(roundTripMicros_, host_.monotonicMicros() - sent);
@@ -152,6 +155,7 @@ void NetworkPort::fail(const std::string& reason) {
 }
 
 void NetworkPort::close() {
+  if (closing_) return;
   if (opening_) {
     // Asked from an event while connecting: the open in progress ends as failed.
     socket_.abort();
@@ -165,7 +169,12 @@ void NetworkPort::close() {
     // Unread bytes would make the system reset the connection instead of closing it.
     socket_.waitForReadyRead(0);
     socket_.readAll();
-    socket_.disconnectFromHost();
+    // A server that takes one client at a time is free again only once it has closed its side; an open right
+    // after this one would be turned away before. So our side ends first, and the server's end is awaited.
+    closing_ = true;
+    ::shutdown(static_cast<int>(socket_.socketDescriptor()), SHUT_WR);
+    waitFor([this] { return socket_.state() == QAbstractSocket::UnconnectedState; }, CloseLimitMicros);
+    closing_ = false;
   }
   socket_.abort();
   opened_ = false;

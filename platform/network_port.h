@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/host.h"
+#include "link/line_settings.h"
 #include "link/port_address.h"
 #include "link/port_map.h"
 #include "link/serial_port.h"
@@ -51,7 +52,7 @@ class NetworkPort : public QObject, public SerialPort {
   template <typename Done>
   bool waitFor(Done done, std::int64_t limitMicros);
   bool connectTo(const NetworkAddress& address);
-  bool setLine(const std::string& settingsText);
+  bool setLine(const LineSettings& settings);
   void fail(const std::string& reason);
   // Puts bytes on the connection as they are.
   bool send(const Bytes& wire);
@@ -65,6 +66,7 @@ class NetworkPort : public QObject, public SerialPort {
   std::optional<Rfc2217Session> session_;  // only under RFC 2217
   Bytes received_;
   bool opening_ = false;
+  bool closing_ = false;
   bool opened_ = false;
   std::string openAddress_;
   OpenProblem openProblem_;
