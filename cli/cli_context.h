@@ -5,7 +5,7 @@
 #include "cli/console_host.h"
 #include "cli/error_report.h"
 #include "link/display_link.h"
-#include "platform/qt_serial_port.h"
+#include "platform/mapped_port.h"
 
 namespace lumivox {
 
@@ -13,7 +13,7 @@ namespace lumivox {
 struct CliContext {
   const CliOptions& options;
   ConsoleHost& host;
-  QtSerialPort& port;
+  MappedPort& port;
   DisplayLink& link;
   // What the link reports its failures to.
   LinkFailureReport& failures;

@@ -5,6 +5,8 @@
 #include "cli/command_arguments.h"
 #include "link/start_options.h"
 
+#include "link/port_address.h"
+
 namespace lumivox {
 
 CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultDir) {
@@ -30,6 +32,9 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
       options.port = *port;
     } else if (arg == "--device") {
       options.device = args[++i];
+      if (namesNetworkServer(*options.device) && !parseNetworkAddress(*options.device)) {
+        return fail("--device erwartet ein Gerät oder rfc2217://RECHNER:PORT oder tcp://RECHNER:PORT");
+      }
     } else if (arg == "--baud") {
       if (!numberIn(args[++i], 1, std::numeric_limits<int>::max())) return fail("--baud erwartet eine positive Zahl");
       options.baudText = args[i];

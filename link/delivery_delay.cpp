@@ -32,6 +32,10 @@ std::optional<std::int64_t> driverDeliveryDelayMicros(const std::filesystem::pat
   return millis * std::int64_t{1000} + UsbFrameMicros;
 }
 
+std::int64_t networkDeliveryDelayMicros(std::int64_t roundTripMicros) {
+  return PseudoTerminalDelayMicros + 2 * roundTripMicros;
+}
+
 std::int64_t deliveryDelayMicros(std::optional<std::int64_t> operatorMicros, std::optional<std::int64_t> driverMicros) {
   if (operatorMicros) return *operatorMicros;
   return driverMicros.value_or(DefaultDeliveryDelayMicros);

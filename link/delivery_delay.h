@@ -22,6 +22,12 @@ inline constexpr std::int64_t DefaultDeliveryDelayMicros = 100'000;
 
 inline constexpr std::int64_t PseudoTerminalDelayMicros = 250'000;
 
+// A serial server on the network: every answer also travels the connection's round trip, twice the one measured
+// when the connection opened leaves room for the network's jitter. The server itself is a program, often on a
+// small computer beside the sign, that a busy system may leave unscheduled as long as the one behind a
+// pseudo-terminal, and its own serial adapter may hold bytes back as well.
+std::int64_t networkDeliveryDelayMicros(std::int64_t roundTripMicros);
+
 // The operator's setting first, else what the driver tells, else the default.
 std::int64_t deliveryDelayMicros(std::optional<std::int64_t> operatorMicros, std::optional<std::int64_t> driverMicros);
 

@@ -12,9 +12,11 @@ constexpr int StatusAcceptTicks = 80;
 constexpr int SettleTicks = 50;
 
 // Only a device that is there but will not open is worth a word: most port numbers have no device behind them,
-// and a PC's serial device nodes without a chip behind them fail with an input/output error.
+// and a PC's serial device nodes without a chip behind them fail with an input/output error. A server on the
+// network was named by the operator, so not reaching it is worth a word too.
 void recordRefusal(SearchOutcome& outcome, int port, const OpenProblem& problem) {
-  if (problem.kind == OpenProblem::Kind::Permission || problem.kind == OpenProblem::Kind::Busy) {
+  if (problem.kind == OpenProblem::Kind::Permission || problem.kind == OpenProblem::Kind::Busy ||
+      problem.kind == OpenProblem::Kind::Network) {
     outcome.refusedPorts.push_back({port, problem});
   }
 }

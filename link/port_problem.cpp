@@ -16,6 +16,8 @@ std::string portProblemText(const OpenProblem& problem, int port) {
              " aufnehmen (sudo adduser $USER " + problem.group + ") und neu anmelden.";
     case OpenProblem::Kind::Busy:
       return "Das Gerät " + where + " ist belegt: ein anderes Programm hat die Schnittstelle geöffnet.";
+    case OpenProblem::Kind::Network:
+      return "Die Verbindung zu " + where + " kam nicht zustande: " + problem.detail;
     case OpenProblem::Kind::Other:
       break;
   }

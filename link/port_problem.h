@@ -9,10 +9,12 @@ namespace lumivox {
 
 // Why the last open of a port failed, so that a message can name the remedy.
 struct OpenProblem {
-  enum class Kind { None, NoDevice, Permission, Busy, Other };
+  // Network: a serial server named by its address could not be reached or would not take the line; the detail
+  // says why.
+  enum class Kind { None, NoDevice, Permission, Busy, Network, Other };
   Kind kind = Kind::None;
   std::string device;
-  std::string detail;  // the system's own words, for Other
+  std::string detail;  // the system's own words, for Other; the reason, for Network
   std::string group;   // the group that owns the device, for Permission
 
   friend bool operator==(const OpenProblem&, const OpenProblem&) = default;

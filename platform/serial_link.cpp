@@ -1,12 +1,10 @@
 #include "platform/serial_link.h"
 
-#include <utility>
-
 namespace lumivox {
 
 namespace {
 
-std::unique_ptr<TracingPort> tracingPortFor(QtSerialPort& port, LineTrace* trace, EventHost& host) {
+std::unique_ptr<TracingPort> tracingPortFor(MappedPort& port, LineTrace* trace, EventHost& host) {
   if (!trace) return nullptr;
   return std::make_unique<TracingPort>(port, *trace, host);
 }
@@ -14,10 +12,10 @@ std::unique_ptr<TracingPort> tracingPortFor(QtSerialPort& port, LineTrace* trace
 }  // namespace
 
 SerialLink::SerialLink(PortMap portMap, EventHost& host, std::optional<int> adapterDelayMillis, LineTrace* trace)
-    : port(std::move(portMap)),
+    : port(portMap, host),
       tracingPort(tracingPortFor(port, trace, host)),
       link(tracingPort ? static_cast<SerialPort&>(*tracingPort) : port, host) {
-  QObject::connect(&port, &QtSerialPort::inputArrived, &host, &EventHost::wakeUp);
+  QObject::connect(&port, &MappedPort::inputArrived, &host, &EventHost::wakeUp);
   if (adapterDelayMillis) link.setDeliveryDelay(*adapterDelayMillis * std::int64_t{1000});
   if (tracingPort) tracingPort->follow(link);
 }

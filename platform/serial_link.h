@@ -9,11 +9,12 @@
 #include "link/port_map.h"
 #include "link/tracing_port.h"
 #include "platform/event_host.h"
-#include "platform/qt_serial_port.h"
+#include "platform/mapped_port.h"
 
 namespace lumivox {
 
-// The program's one line to the sign: the port behind the port map, whose arriving bytes end the host's waits,
+// The program's one line to the sign: the port behind the port map (a device or a serial server on the network),
+// whose arriving bytes end the host's waits,
 // and the display link on it. The program, the command line, the benchmarks and the tests all build it so.
 struct SerialLink {
   // adapterDelayMillis is the operator's setting for the line; without it the driver's word or the default holds.
@@ -23,7 +24,7 @@ struct SerialLink {
   SerialLink(const SerialLink&) = delete;
   SerialLink& operator=(const SerialLink&) = delete;
 
-  QtSerialPort port;
+  MappedPort port;
   // Only with a trace; without one the link talks to the port itself.
   std::unique_ptr<TracingPort> tracingPort;
   DisplayLink link;

@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n
   xvfb xauth fonts-dejavu-core
   librsvg2-bin dpkg-dev file lintian
+  ser2net iproute2
 )
 
 missing=()

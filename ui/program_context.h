@@ -2,7 +2,7 @@
 
 #include "app/program_model.h"
 #include "link/display_link.h"
-#include "platform/qt_serial_port.h"
+#include "platform/mapped_port.h"
 #include "ui/window_host.h"
 
 namespace lumivox {
@@ -11,7 +11,7 @@ namespace lumivox {
 struct ProgramContext {
   ProgramModel& model;
   WindowHost& host;
-  QtSerialPort& port;
+  MappedPort& port;
   DisplayLink& link;
 };
 

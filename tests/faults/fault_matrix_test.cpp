@@ -1,5 +1,6 @@
-// Every exchange of lumivox-cli against every fault and line condition lumivox-emu can show: one message and
-// exit status 1 on a failure, a bounded time and memory, and every local file as it must be afterwards.
+// Every exchange of lumivox-cli against every fault and line condition lumivox-emu can show, and against the sign
+// behind ser2net on the network (a round trip, nothing listening, a connection broken off): one message and exit
+// status 1 on a failure, a bounded time and memory, and every local file as it must be afterwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "tests/faults/child_process.h"
+#include "tests/support/listening_port.h"
 #include "tests/support/temp_dir.h"
 
 namespace lumivox::testing {
@@ -73,11 +80,17 @@ struct Expected {
   bool orSuccess = false;              // the fault races the program, so success is right too
 };
 
+// How the program reaches the sign: on its pseudo-terminal, or over the network through ser2net (RFC 2217), with
+// the test relay between them when the condition has relay arguments; or at an address where nothing listens.
+enum class Path { Direct, Network, NothingListens };
+
 struct Condition {
   const char* name;
   std::vector<std::string> emulatorArgs;
   double extraSeconds;  // what the condition may add to the waits
   Expected (*expected)(const Exchange& exchange);
+  Path path = Path::Direct;
+  std::vector<std::string> relayArgs = {};
 };
 
 Expected succeeds() { return {}; }
@@ -123,8 +136,50 @@ const std::vector<Condition>& conditions() {
        [](const Exchange& e) { return e.kind == Kind::Search ? fails("no-display") : fails("line-gone"); }},
       {"adapter_latency", {"--latency-ms", "16"}, 0.6, [](const Exchange&) { return succeeds(); }},
       {"stalls", {"--stall-ms", "15,every=1000"}, 0.2, [](const Exchange&) { return succeeds(); }},
+      // Over the network the program allows what it measured when connecting, not the matrix's 20 ms.
+      {"net_round_trip_20ms", {}, 1.0, [](const Exchange&) { return succeeds(); }, Path::Network,
+       {"--delay-ms", "10"}},
+      {"net_refused", {}, 0,
+       [](const Exchange& e) { return e.kind == Kind::Search ? fails("no-display") : fails("port-not-open"); },
+       Path::NothingListens},
+      // 3,000 bytes: past the header of a text write, short of every other exchange's bytes.
+      {"net_drop_mid_write", {}, 0,
+       [](const Exchange& e) { return std::string(e.name) == "send_texts" ? fails("line-gone") : succeeds(); },
+       Path::Network, {"--cut-up-after", "3000"}},
+      {"net_drop_mid_read", {}, 0,
+       [](const Exchange& e) { return e.kind == Kind::Read ? fails("line-gone") : succeeds(); }, Path::Network,
+       {"--cut-down-after", "3000"}},
   };
   return all;
+}
+
+// A port on 127.0.0.1 that nothing listened on a moment ago.
+int freePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+bool eventuallyListensAs(pid_t pid, int port) {
+  for (int i = 0; i < 80; ++i) {
+    if (listensAs(pid, port)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+std::optional<std::string> ser2netPath() {
+  for (const char* dir : {"/usr/sbin", "/usr/bin", "/usr/local/sbin", "/usr/local/bin"}) {
+    const fs::path path = fs::path(dir) / "ser2net";
+    if (fs::exists(path)) return path.string();
+  }
+  return std::nullopt;
 }
 
 std::string area(const std::string& image, Area a) {
@@ -207,8 +262,12 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
   }
 
   std::vector<std::string> cliArguments(const Exchange& exchange) const {
-    std::vector<std::string> argv{LUMIVOX_CLI_PATH, "--data-dir", data_.string(), "--device", device_.string(),
-                                  "--adapter-delay-ms", "20", "--quiet", "--json"};
+    std::vector<std::string> argv{LUMIVOX_CLI_PATH, "--data-dir", data_.string(), "--quiet", "--json", "--device"};
+    if (address_.empty()) {
+      argv.insert(argv.end(), {device_.string(), "--adapter-delay-ms", "20"});
+    } else {
+      argv.push_back(address_);
+    }
     for (std::string arg : exchange.args) {
       if (arg.starts_with("IN/")) arg = (in_ / arg.substr(3)).string();
       if (arg.starts_with("OUT/")) arg = (out_ / arg.substr(4)).string();
@@ -230,6 +289,44 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
     return false;
   }
 
+  // Puts ser2net, and the relay when asked, between the program and the sign; false when they do not come up.
+  bool startNetwork(const Condition& condition) {
+    if (condition.path == Path::NothingListens) {
+      address_ = "rfc2217://127.0.0.1:" + std::to_string(freePort());
+      return true;
+    }
+    const auto ser2net = ser2netPath();
+    if (!ser2net) return false;
+    // Another case may take the same free port in the same moment; then its ser2net has it, and ours tries again.
+    int port = 0;
+    for (int attempt = 0; attempt < 5 && port == 0; ++attempt) {
+      const int candidate = freePort();
+      writeAll(dir_ / "ser2net.yaml", "connection: &rfc\n    accepter: telnet(rfc2217),tcp,127.0.0.1," +
+                                           std::to_string(candidate) + "\n    connector: serialdev," +
+                                           device_.string() + ",19200n82,local\n");
+      server_.reset();
+      server_.emplace(std::vector<std::string>{*ser2net, "-n", "-c", (dir_ / "ser2net.yaml").string(), "-P",
+                                               (dir_ / "ser2net.pid").string()},
+                      dir_ / "ser2net.out");
+      if (eventuallyListensAs(server_->pid(), candidate)) port = candidate;
+    }
+    if (port == 0) return false;
+    address_ = "rfc2217://127.0.0.1:" + std::to_string(port);
+    if (condition.relayArgs.empty()) return true;
+    std::vector<std::string> argv{LUMIVOX_RELAY_PATH, "--to", std::to_string(port)};
+    argv.insert(argv.end(), condition.relayArgs.begin(), condition.relayArgs.end());
+    relay_.emplace(argv, dir_ / "relay.out");
+    for (int i = 0; i < 200; ++i) {
+      const std::string relayPort = readAll(dir_ / "relay.out");
+      if (!relayPort.empty() && relayPort.back() == '\n') {
+        address_ = "rfc2217://127.0.0.1:" + relayPort.substr(0, relayPort.size() - 1);
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+
   TempDir dir_{"fault-matrix"};
   fs::path data_ = dir_ / "data";
   fs::path in_ = dir_ / "in";
@@ -237,12 +334,19 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
   fs::path device_ = dir_ / "sign";
   fs::path signImage_ = dir_ / "sign.img";
   std::optional<BackgroundProcess> sign_;
+  std::optional<BackgroundProcess> server_;
+  std::optional<BackgroundProcess> relay_;
+  std::string address_;  // the sign's network address; empty on its pseudo-terminal
 };
 
 TEST_P(FaultMatrix, OneMessageExitOneBoundedAndFilesAsTheyMustBe) {
   const Exchange& exchange = *GetParam().exchange;
   const Condition& condition = *GetParam().condition;
   ASSERT_TRUE(startSign(condition)) << readAll(dir_ / "emulator.out.err");
+  if (condition.path != Path::Direct) {
+    ASSERT_TRUE(startNetwork(condition)) << "ser2net (scripts/install-deps.sh installs it) or the relay: "
+                                         << readAll(dir_ / "ser2net.out") << readAll(dir_ / "relay.out.err");
+  }
   const auto before = snapshot(data_);
   const auto inputsBefore = snapshot(in_);
   const auto outputsBefore = snapshot(out_);
@@ -292,9 +396,14 @@ TEST_P(FaultMatrix, OneMessageExitOneBoundedAndFilesAsTheyMustBe) {
 
   ASSERT_TRUE(expected.failure) << "exit " << run.exitCode << " where success was expected; " << context;
   EXPECT_EQ(run.exitCode, 1) << context;
-  if (jsonFailure(run.out) == "no-display") {
-    EXPECT_EQ(run.err, "Es wurde keine Anzeige gefunden !\nEs wird eingestellt : Lumivox mit 95 Spalten\n")
-        << "exactly the one message; " << context;
+  const std::string noDisplay = "Es wurde keine Anzeige gefunden !\nEs wird eingestellt : Lumivox mit 95 Spalten\n";
+  if (jsonFailure(run.out) == "no-display" && condition.path == Path::NothingListens) {
+    EXPECT_EQ(run.err, "Die Verbindung zu " + address_ + " (COM 1) kam nicht zustande: der Rechner weist die "
+                       "Verbindung ab (läuft der Server an Port " + address_.substr(address_.rfind(':') + 1) +
+                       "?).\n" + noDisplay)
+        << "the server named, then the one message; " << context;
+  } else if (jsonFailure(run.out) == "no-display") {
+    EXPECT_EQ(run.err, noDisplay) << "exactly the one message; " << context;
   } else {
     EXPECT_EQ(lineCount(run.err), 1u) << "exactly one message; " << context;
   }

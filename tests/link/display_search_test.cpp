@@ -134,15 +134,20 @@ TEST(DisplaySearch, ExplainsRefusedDevicesBeforeTheNoDisplayMessage) {
   SearchFixture f;
   const OpenProblem permission{OpenProblem::Kind::Permission, "/dev/ttyUSB0", "Permission denied", "dialout"};
   const OpenProblem busy{OpenProblem::Kind::Busy, "/dev/ttyUSB1", "Permission denied", ""};
+  // A server the operator named in the map and that cannot be reached is news too.
+  const OpenProblem server{OpenProblem::Kind::Network, "rfc2217://shop.example:4001", "der Rechner weist ab.", ""};
   // Device nodes without a chip behind them and missing devices are no news.
   f.port.refusals = {{6, permission},
                      {7, {OpenProblem::Kind::Other, "/dev/ttyS5", "Input/output error", ""}},
                      {9, busy},
-                     {10, {OpenProblem::Kind::NoDevice, "/dev/ttyUSB5", "", ""}}};
+                     {10, {OpenProblem::Kind::NoDevice, "/dev/ttyUSB5", "", ""}},
+                     {12, server}};
   const SearchOutcome outcome = runDisplaySearch(f.settings, f.settingsFile, f.link);
 
-  EXPECT_EQ(outcome.refusedPorts, (std::vector<RefusedPort>{{6, permission}, {9, busy}}));
-  for (int p : {6, 9}) EXPECT_EQ(f.settings.portAvailable[static_cast<std::size_t>(p)], 0) << p;
+  EXPECT_EQ(outcome.refusedPorts, (std::vector<RefusedPort>{{6, permission}, {9, busy}, {12, server}}));
+  EXPECT_NE(f.host.messages.at(0).text.find("rfc2217://shop.example:4001 (COM 12) kam nicht zustande"),
+            std::string::npos);
+  for (int p : {6, 9, 12}) EXPECT_EQ(f.settings.portAvailable[static_cast<std::size_t>(p)], 0) << p;
   ASSERT_EQ(f.host.messages.size(), 2u);
   EXPECT_EQ(f.host.messages[0].text, refusedPortsMessage(outcome.refusedPorts).text);
   EXPECT_NE(f.host.messages[0].text.find("sudo adduser $USER dialout"), std::string::npos);

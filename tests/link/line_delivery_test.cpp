@@ -62,6 +62,14 @@ TEST(DeliveryDelay, TheOperatorOverridesTheDriverWhichOverridesTheDefault) {
   EXPECT_EQ(deliveryDelayMicros(std::nullopt, std::nullopt), DefaultDeliveryDelayMicros);
 }
 
+// A server on the network gets at least what a program behind a pseudo-terminal gets, and more the longer its
+// round trip, so that a far server is not taken for a silent sign.
+TEST(DeliveryDelay, ANetworkServerGetsThePseudoTerminalsAllowanceAndTwiceItsRoundTrip) {
+  EXPECT_EQ(networkDeliveryDelayMicros(0), PseudoTerminalDelayMicros);
+  EXPECT_EQ(networkDeliveryDelayMicros(20'000), PseudoTerminalDelayMicros + 40'000);
+  EXPECT_GT(networkDeliveryDelayMicros(300'000), networkDeliveryDelayMicros(20'000) + 500'000);
+}
+
 TEST(DeliveryDelay, WaitsForAnAnswerGetItAndPausesKeepTheirTicks) {
   struct Case {
     const char* name;

@@ -25,6 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Permission", OpenProblem::Kind::Permission,
                            "in die Gruppe uucp aufnehmen (sudo adduser $USER uucp) und neu anmelden"},
                       Case{"Busy", OpenProblem::Kind::Busy, "ist belegt"},
+                      Case{"Network", OpenProblem::Kind::Network, "kam nicht zustande: Input/output error"},
                       Case{"Other", OpenProblem::Kind::Other, "lässt sich nicht öffnen: Input/output error"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

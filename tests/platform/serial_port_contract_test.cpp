@@ -1,5 +1,6 @@
-// What every SerialPort promises the link, checked on the emulator's in-process port (virtual time) and on Qt's
-// serial port at a fresh pseudo-terminal from lumivox-emu (real time). Each clause runs on both ports.
+// What every SerialPort promises the link, checked on the emulator's in-process port (virtual time), on Qt's
+// serial port at a fresh pseudo-terminal from lumivox-emu (real time), and on the network port with that
+// pseudo-terminal behind ser2net over RFC 2217 (real time). Each clause runs on every port.
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QtTest>
@@ -9,8 +10,11 @@
 #include "emulator/emulator_port.h"
 #include "link/delivery_delay.h"
 #include "link/wire.h"
+#include "platform/event_host.h"
+#include "platform/network_port.h"
 #include "platform/qt_serial_port.h"
 #include "tests/platform/emulator_process.h"
+#include "tests/platform/ser2net_process.h"
 
 using namespace lumivox;
 
@@ -61,6 +65,12 @@ class EmulatorPortRig : public PortRig {
   EmulatorPort port_{sign_, [this] { return nowMicros_; }, SignPort};
 };
 
+PortMap signAsCom1(const QString& device) {
+  PortMap map;
+  if (!device.isEmpty()) map.set(SignPort, device.toStdString());
+  return map;
+}
+
 class QtSerialPortRig : public PortRig {
  public:
   QtSerialPortRig() : emulator_(SignLineArguments), port_(signAsCom1(emulator_.device())) {}
@@ -75,14 +85,45 @@ class QtSerialPortRig : public PortRig {
   std::optional<std::int64_t> driverDelay() const override { return PseudoTerminalDelayMicros; }
 
  private:
-  static PortMap signAsCom1(const QString& device) {
-    PortMap map;
-    if (!device.isEmpty()) map.set(SignPort, device.toStdString());
-    return map;
-  }
-
   testing::EmulatorProcess emulator_;
   QtSerialPort port_;
+};
+
+// Waits on the event loop while the network port connects; asks the operator nothing.
+class QuietHost : public EventHost {
+ public:
+  void showMessage(const std::string&, const std::string&, MessageIcon) override {}
+  bool askYesNo(const std::string&, const std::string&, MessageIcon) override { return false; }
+  void setBusyPointer(bool) override {}
+  void showCountdown(const std::string&) override {}
+  void closeCountdown() override {}
+};
+
+// The settings text must travel to the server: ser2net starts the line at 19200 baud, the sign listens at 38400.
+class NetworkPortRig : public PortRig {
+ public:
+  NetworkPortRig()
+      : emulator_(SignLineArguments),
+        server_(emulator_.device()),
+        port_(signAsCom1(server_.ready() ? server_.rfc2217Address() : QString()), host_) {
+    QObject::connect(&port_, &NetworkPort::inputArrived, &host_, &EventHost::wakeUp);
+  }
+  SerialPort& port() override { return port_; }
+  void awaitBuffered(std::size_t count) override {
+    const QDeadlineTimer deadline(10'000);
+    while (port_.bufferedCount() < count && !deadline.hasExpired()) QThread::msleep(1);
+  }
+  // The server's device refuses four data bits as a local one does.
+  bool drivesADevice() const override { return true; }
+  std::optional<std::int64_t> driverDelay() const override {
+    return networkDeliveryDelayMicros(port_.roundTripMicros());
+  }
+
+ private:
+  QuietHost host_;
+  testing::EmulatorProcess emulator_;
+  testing::Ser2netProcess server_;
+  NetworkPort port_;
 };
 
 struct PortKind {
@@ -98,6 +139,7 @@ std::unique_ptr<PortRig> make() {
 const PortKind Ports[] = {
     {"EmulatorPort", make<EmulatorPortRig>},
     {"QtSerialPort", make<QtSerialPortRig>},
+    {"NetworkPort", make<NetworkPortRig>},
 };
 
 // Asks the sign for its status and lets the answer reach the port; false when the port would not send.

@@ -20,13 +20,20 @@ struct Program {
   std::unique_ptr<ProgramContext> context;
   std::unique_ptr<hm> window;
 
-  explicit Program(const QString& device) {
-    PortMap map;
-    map.set(1, device.toStdString());
+  explicit Program(const QString& device) : Program(comOne(device)) {}
+
+  explicit Program(const PortMap& map) {
     line = std::make_unique<SerialLink>(map, host);
     context = std::make_unique<ProgramContext>(ProgramContext{model, host, line->port, line->link});
     window = std::make_unique<hm>(*context);
     window->start();
+  }
+
+ private:
+  static PortMap comOne(const QString& device) {
+    PortMap map;
+    map.set(1, device.toStdString());
+    return map;
   }
 };
 
