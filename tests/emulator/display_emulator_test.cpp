@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "sign_session.h"
+#include "tests/support/sign_session.h"
 
 namespace lumivox {
 namespace {

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "common/data_file_names.h"
-#include "pty_client.h"
+#include "tests/support/pty_client.h"
 
 extern char** environ;
 

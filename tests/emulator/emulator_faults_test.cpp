@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "emulator/display_emulator.h"
-#include "sign_session.h"
+#include "tests/support/sign_session.h"
 
 namespace lumivox {
 namespace {

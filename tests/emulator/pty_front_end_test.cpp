@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "pty_client.h"
+#include "tests/support/pty_client.h"
 
 namespace lumivox {
 namespace {

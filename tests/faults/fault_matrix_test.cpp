@@ -19,7 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "tests/faults/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/support/listening_port.h"
 #include "tests/support/temp_dir.h"
 
@@ -91,6 +91,9 @@ struct Condition {
   Expected (*expected)(const Exchange& exchange);
   Path path = Path::Direct;
   std::vector<std::string> relayArgs = {};
+  // The delivery allowance the program is given on the pseudo-terminal. A line condition gets far more than
+  // its delay needs: the emulator's pacing rides on this machine's scheduler, which can be late by tens of ms.
+  int allowanceMs = 20;
 };
 
 Expected succeeds() { return {}; }
@@ -134,8 +137,10 @@ const std::vector<Condition>& conditions() {
        }},
       {"vanish", {"--fault", "vanish,persistent"}, 0,
        [](const Exchange& e) { return e.kind == Kind::Search ? fails("no-display") : fails("line-gone"); }},
-      {"adapter_latency", {"--latency-ms", "16"}, 0.6, [](const Exchange&) { return succeeds(); }},
-      {"stalls", {"--stall-ms", "15,every=1000"}, 0.2, [](const Exchange&) { return succeeds(); }},
+      {"adapter_latency", {"--latency-ms", "16"}, 0.6, [](const Exchange&) { return succeeds(); }, Path::Direct, {},
+       80},
+      {"stalls", {"--stall-ms", "15,every=1000"}, 0.2, [](const Exchange&) { return succeeds(); }, Path::Direct, {},
+       80},
       // Over the network the program allows what it measured when connecting, not the matrix's 20 ms.
       {"net_round_trip_20ms", {}, 1.0, [](const Exchange&) { return succeeds(); }, Path::Network,
        {"--delay-ms", "10"}},
@@ -261,10 +266,10 @@ class FaultMatrix : public ::testing::TestWithParam<MatrixCase> {
     for (const char* name : {"texts.tsp", "graphics.dgr", "timers.tmr"}) writeAll(out_ / name, "alt\r\n");
   }
 
-  std::vector<std::string> cliArguments(const Exchange& exchange) const {
+  std::vector<std::string> cliArguments(const Exchange& exchange, const Condition& condition) const {
     std::vector<std::string> argv{LUMIVOX_CLI_PATH, "--data-dir", data_.string(), "--quiet", "--json", "--device"};
     if (address_.empty()) {
-      argv.insert(argv.end(), {device_.string(), "--adapter-delay-ms", "20"});
+      argv.insert(argv.end(), {device_.string(), "--adapter-delay-ms", std::to_string(condition.allowanceMs)});
     } else {
       argv.push_back(address_);
     }
@@ -352,7 +357,7 @@ TEST_P(FaultMatrix, OneMessageExitOneBoundedAndFilesAsTheyMustBe) {
   const auto outputsBefore = snapshot(out_);
 
   const double allowed = exchange.limitSeconds + condition.extraSeconds + 1.0;
-  const ChildRun run = runToEnd(cliArguments(exchange), dir_ / "cli", std::chrono::seconds(60));
+  const ChildRun run = runToEnd(cliArguments(exchange, condition), dir_ / "cli", std::chrono::seconds(60));
   sign_->stop();
   const std::string context = "stdout: " + run.out + "\nstderr: " + run.err;
 

@@ -1,6 +1,6 @@
 // Checks the character set the build made, read at the positions the program reads.
 
-#include "read_bytes.h"
+#include "tests/support/read_bytes.h"
 
 #include <gtest/gtest.h>
 

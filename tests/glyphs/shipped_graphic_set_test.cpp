@@ -1,6 +1,6 @@
 // Checks the reference graphic set the build made, read at the offsets the program and the star read.
 
-#include "read_bytes.h"
+#include "tests/support/read_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "common/data_file_names.h"
 #include "graphics/graphic_send.h"
 #include "graphics/graphic_set_file.h"
-#include "tests/graphics/graphics_fixture.h"
-#include "tests/link/link_fixture.h"
+#include "tests/support/graphics_fixture.h"
+#include "tests/support/link_fixture.h"
 
 namespace lumivox {
 namespace {

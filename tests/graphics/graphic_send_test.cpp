@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/data_file_names.h"
-#include "tests/graphics/graphics_fixture.h"
-#include "tests/link/link_fixture.h"
+#include "tests/support/graphics_fixture.h"
+#include "tests/support/link_fixture.h"
 
 namespace lumivox {
 namespace {

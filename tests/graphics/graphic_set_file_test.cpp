@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "tests/graphics/graphics_fixture.h"
+#include "tests/support/graphics_fixture.h"
 
 namespace lumivox {
 namespace {

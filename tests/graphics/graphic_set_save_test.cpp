@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/graphic_set_file.h"
-#include "tests/graphics/graphics_fixture.h"
+#include "tests/support/graphics_fixture.h"
 #include "tests/support/virtual_host.h"
 
 namespace lumivox {

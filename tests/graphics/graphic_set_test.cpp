@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/graphics/graphics_fixture.h"
+#include "tests/support/graphics_fixture.h"
 
 namespace lumivox {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/data_file_names.h"
 #include "graphics/graphic_set_file.h"
-#include "tests/graphics/graphics_fixture.h"
+#include "tests/support/graphics_fixture.h"
 
 namespace lumivox {
 namespace {

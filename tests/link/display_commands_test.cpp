@@ -4,7 +4,7 @@
 #include "link/date_time_command.h"
 #include "link/factory_reset.h"
 #include "link/text_memory_command.h"
-#include "tests/link/link_fixture.h"
+#include "tests/support/link_fixture.h"
 #include "tests/support/emulated_sign.h"
 
 namespace lumivox {

@@ -8,7 +8,7 @@
 #include "link/read_progress.h"
 #include "textmem/image_fetch.h"
 
-#include "tests/link/link_fixture.h"
+#include "tests/support/link_fixture.h"
 
 namespace lumivox {
 namespace {

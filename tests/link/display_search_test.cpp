@@ -4,7 +4,7 @@
 
 #include "app/display_search_run.h"
 #include "common/data_file_names.h"
-#include "tests/link/link_fixture.h"
+#include "tests/support/link_fixture.h"
 
 namespace lumivox {
 namespace {

@@ -8,7 +8,7 @@
 #include "link/delivery_delay.h"
 #include "link/display_link.h"
 #include "tests/support/temp_dir.h"
-#include "tests/link/link_fixture.h"
+#include "tests/support/link_fixture.h"
 #include "tests/support/emulated_sign.h"
 #include "textmem/image_fetch.h"
 

@@ -14,7 +14,7 @@
 #include "platform/event_host.h"
 #include "textmem/image_fetch.h"
 #include "platform/serial_link.h"
-#include "tests/platform/emulator_process.h"
+#include "tests/support/emulator_process.h"
 
 using namespace lumivox;
 

@@ -13,8 +13,8 @@
 #include "platform/event_host.h"
 #include "platform/network_port.h"
 #include "platform/qt_serial_port.h"
-#include "tests/platform/emulator_process.h"
-#include "tests/platform/ser2net_process.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/ser2net_process.h"
 
 using namespace lumivox;
 

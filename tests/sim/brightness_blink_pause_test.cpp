@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/sim/sim_rig.h"
+#include "tests/support/sim_rig.h"
 
 namespace lumivox::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "sim/display_size.h"
 #include "sim/sim_canvas.h"
-#include "tests/sim/sim_fixtures.h"
+#include "tests/support/sim_fixtures.h"
 
 namespace lumivox::testing {
 namespace {

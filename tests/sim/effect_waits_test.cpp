@@ -13,7 +13,7 @@
 #include "sim/star_effect.h"
 #include "sim/trickle_effect.h"
 #include "sim/wipe_effect.h"
-#include "tests/sim/effects_support.h"
+#include "tests/support/effects_fixture.h"
 
 namespace lumivox::testing {
 namespace {

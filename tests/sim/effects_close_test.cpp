@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sim/close_effect.h"
-#include "tests/sim/effects_support.h"
+#include "tests/support/effects_fixture.h"
 
 namespace lumivox::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sim/star_effect.h"
-#include "tests/sim/effects_support.h"
+#include "tests/support/effects_fixture.h"
 
 namespace lumivox::testing {
 namespace {

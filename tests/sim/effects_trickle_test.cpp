@@ -7,7 +7,7 @@
 
 #include "sim/trickle_effect.h"
 #include "sim/trickle_random.h"
-#include "tests/sim/effects_support.h"
+#include "tests/support/effects_fixture.h"
 
 namespace lumivox::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/wipe_effect.h"
-#include "tests/sim/effects_support.h"
+#include "tests/support/effects_fixture.h"
 
 namespace lumivox::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "sim/sim_texts.h"
 #include "sim/vertical_roll.h"
-#include "tests/sim/sim_rig.h"
+#include "tests/support/sim_rig.h"
 
 namespace lumivox::testing {
 namespace {

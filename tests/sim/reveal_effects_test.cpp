@@ -6,7 +6,7 @@
 
 #include "sim/close_effect.h"
 #include "sim/wipe_effect.h"
-#include "tests/sim/effects_support.h"
+#include "tests/support/effects_fixture.h"
 
 namespace lumivox::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/text_renderer.h"
-#include "tests/sim/sim_rig.h"
+#include "tests/support/sim_rig.h"
 
 namespace lumivox::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "sim/chain_text.h"
-#include "tests/sim/sim_rig.h"
+#include "tests/support/sim_rig.h"
 
 namespace lumivox::testing {
 namespace {

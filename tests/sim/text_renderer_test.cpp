@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/sim_canvas.h"
-#include "tests/sim/sim_fixtures.h"
+#include "tests/support/sim_fixtures.h"
 
 namespace lumivox::testing {
 namespace {

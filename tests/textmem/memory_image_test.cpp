@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/data_file_names.h"
-#include "tests/textmem/test_support.h"
+#include "tests/support/editor_text_fixture.h"
 
 namespace lumivox {
 namespace {

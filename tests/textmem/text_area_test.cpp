@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "common/data_file_names.h"
-#include "tests/textmem/test_support.h"
+#include "tests/support/editor_text_fixture.h"
 #include "textmem/memory_image.h"
 
 namespace lumivox {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "common/data_file_names.h"
-#include "tests/textmem/test_support.h"
+#include "tests/support/editor_text_fixture.h"
 
 namespace lumivox {
 namespace {

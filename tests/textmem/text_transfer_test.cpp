@@ -9,7 +9,7 @@
 #include "common/data_file_names.h"
 #include "tests/support/emulated_sign.h"
 #include "tests/support/recording_view.h"
-#include "tests/textmem/test_support.h"
+#include "tests/support/editor_text_fixture.h"
 #include "textmem/memory_image.h"
 #include "textmem/text_area.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/textmem/test_support.h"
+#include "tests/support/editor_text_fixture.h"
 
 namespace lumivox {
 namespace {

@@ -9,9 +9,9 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "tests/platform/emulator_process.h"
-#include "tests/ui/help_fixture.h"
-#include "tests/ui/program_fixture.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/help_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "ui/com_setzen.h"
 #include "ui/gs.h"
 #include "ui/help_page.h"

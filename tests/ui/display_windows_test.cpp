@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "link/clock_texts.h"
-#include "tests/platform/emulator_process.h"
-#include "tests/ui/program_fixture.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/program_fixture.h"
 #include "ui/hm.h"
 #include "ui/laenge.h"
 #include "ui/tsa.h"

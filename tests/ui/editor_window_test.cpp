@@ -10,9 +10,9 @@
 
 #include "common/atomic_file.h"
 #include "tests/support/temp_dir.h"
-#include "tests/platform/emulator_process.h"
-#include "tests/ui/help_fixture.h"
-#include "tests/ui/program_fixture.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/help_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "textmem/text_files.h"
 #include "ui/texte.h"
 #include "ui/tsa.h"

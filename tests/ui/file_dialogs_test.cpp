@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "tests/support/temp_dir.h"
-#include "tests/ui/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "ui/opendatei.h"
 #include "ui/save_as.h"
 

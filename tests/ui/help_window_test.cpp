@@ -7,8 +7,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "tests/ui/help_fixture.h"
-#include "tests/ui/recording_host.h"
+#include "tests/support/help_fixture.h"
+#include "tests/support/recording_host.h"
 #include "ui/help_page.h"
 
 using namespace lumivox;

@@ -6,9 +6,9 @@
 
 #include "app/settings_file.h"
 #include "common/data_file_names.h"
-#include "tests/platform/emulator_process.h"
-#include "tests/ui/help_fixture.h"
-#include "tests/ui/program_fixture.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/help_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "ui/com_setzen.h"
 #include "ui/hm.h"
 #include "ui/zeit.h"

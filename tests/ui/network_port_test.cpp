@@ -5,11 +5,11 @@
 #include <QtTest>
 
 #include "app/settings_file.h"
-#include "tests/ui/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "platform/network_port.h"
-#include "tests/platform/emulator_process.h"
-#include "tests/ui/program_fixture.h"
-#include "tests/platform/ser2net_process.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/ser2net_process.h"
 #include "ui/com_setzen.h"
 
 using namespace lumivox;

@@ -9,7 +9,7 @@
 
 #include "common/data_file_names.h"
 #include "common/shared_texts.h"
-#include "tests/ui/program_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "textmem/text_files.h"
 #include "ui/texte.h"

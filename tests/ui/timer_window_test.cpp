@@ -12,9 +12,9 @@
 
 #include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
-#include "tests/platform/emulator_process.h"
-#include "tests/ui/help_fixture.h"
-#include "tests/ui/program_fixture.h"
+#include "tests/support/emulator_process.h"
+#include "tests/support/help_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "textmem/memory_image.h"
 #include "timers/parameter_block.h"
 #include "timers/timer_file.h"

@@ -12,7 +12,7 @@
 #include "sim/pacing.h"
 #include "sim/run_state.h"
 #include "sim/sim_canvas.h"
-#include "tests/sim/sim_fixtures.h"
+#include "tests/support/sim_fixtures.h"
 #include "tests/support/virtual_host.h"
 
 namespace lumivox::testing {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/serial_link.h"
-#include "tests/ui/recording_host.h"
+#include "tests/support/recording_host.h"
 #include "ui/hm.h"
 
 namespace lumivox::testing {

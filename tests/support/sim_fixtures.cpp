@@ -1,4 +1,4 @@
-#include "tests/sim/sim_fixtures.h"
+#include "tests/support/sim_fixtures.h"
 
 #include <cstddef>
 

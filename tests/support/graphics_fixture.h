@@ -10,7 +10,7 @@
 #include "common/bytes.h"
 #include "tests/support/emulated_sign.h"
 #include "tests/support/recording_view.h"
-#include "tests/textmem/test_support.h"
+#include "tests/support/editor_text_fixture.h"
 
 namespace lumivox::testing {
 

@@ -13,8 +13,8 @@
 
 #include "sim/sim_canvas.h"
 #include "sim/text_renderer.h"
-#include "tests/sim/sim_fixtures.h"
-#include "tests/sim/sim_rig.h"
+#include "tests/support/sim_fixtures.h"
+#include "tests/support/sim_rig.h"
 
 namespace lumivox::testing {
 
