@@ -1,6 +1,7 @@
 // The editor window left running its simulation as an operator would all day: a full text memory (51 slots
-// coupled into one chain) played until the time is up. Every sample interval it prints resident memory and the
-// count of Qt objects; after every pass the pass's real time against the same pass on simulated time. Usage:
+// coupled into one chain) played until the time is up. Every sample interval it prints resident memory, the
+// count of Qt objects and the pacing: the real time the run took to reach its latest place in the chain (the
+// start of a segment) against the time the same run on simulated time took to get there. Usage:
 // editor_soak [--minutes N] [--text-slider P]  (under a display such as Xvfb, or with QT_QPA_PLATFORM=offscreen;
 // default 60 minutes at the stored slider positions of a fresh program).
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,9 +34,9 @@ using namespace lumivox;
 
 namespace {
 
-constexpr int PassPollMillis = 10;
 // Samples in the first minutes are warm-up: glyph caches, the paint engine and the first run's buffers.
 constexpr int WarmUpSamples = 2;
+constexpr int PlacePollMillis = 10;
 
 long residentKiB() {
   std::ifstream statm("/proc/self/statm");
@@ -69,16 +71,43 @@ Slots fullTextMemory() {
   return slots;
 }
 
-// One pass of the chain on simulated time, with the editor's canvas and sliders.
-double simulatedPassSeconds(const texte& editor, const Slots& slots) {
+// When one pass of the chain on simulated time, with the editor's canvas, glyphs and sliders, first reached each
+// place in the chain, and how long the pass lasted.
+struct SimulatedPass {
+  std::vector<std::int64_t> reachedMicros;  // indexed by RunState::playPosition
+  std::int64_t passMicros = 0;
+
+  // When the run on simulated time got to a place: whole passes, then the moment it reached the position.
+  double secondsAt(int passes, int position) const {
+    const auto index = static_cast<std::size_t>(std::clamp<int>(position, 0, static_cast<int>(reachedMicros.size()) - 1));
+    return static_cast<double>(static_cast<std::int64_t>(passes) * passMicros + reachedMicros[index]) / 1e6;
+  }
+};
+
+// Notes the clock whenever the run has moved on in the chain.
+class PlaceRecorder : public SimulatedTimeHost {
+ public:
+  PlaceRecorder() : SimulatedTimeHost(0) {}
+  void yield(std::int64_t maxWaitMicros, bool wakeOnInput) override {
+    SimulatedTimeHost::yield(maxWaitMicros, wakeOnInput);
+    const auto position = static_cast<std::size_t>(std::max(simulation->state.playPosition, 0));
+    if (reached.size() <= position) reached.resize(position + 1, monotonicMicros());
+  }
+  const Simulation* simulation = nullptr;
+  std::vector<std::int64_t> reached;
+};
+
+SimulatedPass simulatedPass(const texte& editor, const Slots& slots) {
   SimCanvas canvas = editor.canvas();
-  SimulatedTimeHost clock(0);
+  PlaceRecorder clock;
   Pacer pacer(clock, 0);
   Simulation simulation(canvas, clock, pacer);
+  clock.simulation = &simulation;
   simulation.setTextSlider(editor.simulationPanel()->textSlider()->value());
   simulation.setEffectSlider(editor.simulationPanel()->effectSlider()->value());
   simulation.run(slots, 0, {1});
-  return static_cast<double>(clock.monotonicMicros()) / 1e6;
+  clock.reached.resize(simulation.state.playText.size() + 2, clock.monotonicMicros());
+  return {clock.reached, clock.monotonicMicros()};
 }
 
 }  // namespace
@@ -110,65 +139,67 @@ int main(int argc, char** argv) {
   auto* editor = new texte(context, nullptr);
   editor->open();
   if (textSlider >= 0) editor->simulationPanel()->textSlider()->setValue(textSlider);
-  QCoreApplication::processEvents();
-  const double passSeconds = simulatedPassSeconds(*editor, slots);
-  std::printf("one pass of the chain on simulated time: %.3f s (text slider %d)\n", passSeconds,
-              editor->simulationPanel()->textSlider()->value());
+  // A run stopped at once loads the glyphs the pass on simulated time needs.
+  QTimer::singleShot(0, editor, [editor] { editor->simulationPanel()->stopButton()->click(); });
+  editor->startSimulation();
+  const SimulatedPass pass = simulatedPass(*editor, slots);
+  std::printf("one pass of the chain on simulated time: %.3f s (text slider %d)\n",
+              static_cast<double>(pass.passMicros) / 1e6, editor->simulationPanel()->textSlider()->value());
 
   const int sampleMillis = minutes >= 10 ? 60'000 : 10'000;
   QElapsedTimer wall;
   std::vector<long> resident;
   std::vector<int> objects;
+  std::vector<double> sampledSeconds;
+  double pacingPercent = 0;
+  double reachedReal = 0;
+  double reachedSimulated = 0;
+  // The run moves on a segment at a time; the moment it does is caught within a poll.
+  QTimer placeWatch;
+  int lastPasses = 0;
+  int lastPosition = 0;
+  QObject::connect(&placeWatch, &QTimer::timeout, [&] {
+    const Simulation& simulation = editor->simulation();
+    if (simulation.passesPlayed() == lastPasses && simulation.state.playPosition == lastPosition) return;
+    lastPasses = simulation.passesPlayed();
+    lastPosition = simulation.state.playPosition;
+    reachedReal = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    reachedSimulated = pass.secondsAt(lastPasses, lastPosition);
+    if (reachedSimulated > 0) pacingPercent = (reachedReal / reachedSimulated - 1) * 100;
+  });
   const auto sample = [&] {
     resident.push_back(residentKiB());
     objects.push_back(qtObjects());
-    std::printf("%7.1f s  passes %3d  resident %7ld KiB  Qt objects %5d\n",
-                static_cast<double>(wall.elapsed()) / 1000, editor->simulation().passesPlayed(), resident.back(),
-                objects.back());
+    sampledSeconds.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e9);
+    std::printf("%7.1f s  passes %2d at %5d reached after %7.1f s, simulated %7.1f s (%+.2f %%)  resident %7ld KiB  "
+                "Qt objects %5d\n",
+                sampledSeconds.back(), lastPasses, lastPosition, reachedReal, reachedSimulated, pacingPercent,
+                resident.back(), objects.back());
     std::fflush(stdout);
   };
   QTimer sampler;
   QObject::connect(&sampler, &QTimer::timeout, sample);
-
-  int passesSeen = 0;
-  qint64 passStartNanos = 0;
-  double lastPassPercent = 0;
-  bool passTimed = false;
-  QTimer passWatch;
-  QObject::connect(&passWatch, &QTimer::timeout, [&] {
-    const int passes = editor->simulation().passesPlayed();
-    if (passes == passesSeen) return;
-    const qint64 now = wall.nsecsElapsed();
-    if (passes == passesSeen + 1 && passesSeen > 0) {
-      const double real = static_cast<double>(now - passStartNanos) / 1e9;
-      lastPassPercent = (real / passSeconds - 1) * 100;
-      passTimed = true;
-      std::printf("pass %d: real %.3f s against %.3f s simulated (%+.2f %%)\n", passes, real, passSeconds,
-                  lastPassPercent);
-    }
-    passesSeen = passes;
-    passStartNanos = now;
+  QTimer::singleShot(static_cast<int>(minutes * 60'000), editor, [&] {
+    sample();
+    editor->simulationPanel()->stopButton()->click();
   });
-  QTimer::singleShot(static_cast<int>(minutes * 60'000), editor, [&] { editor->simulationPanel()->stopButton()->click(); });
 
   wall.start();
-  sample();
   sampler.start(sampleMillis);
-  passWatch.start(PassPollMillis);
+  placeWatch.start(PlacePollMillis);
   const RunEnd end = editor->startSimulation();
   sampler.stop();
-  passWatch.stop();
-  sample();
+  placeWatch.stop();
 
   std::printf("run ended %s after %.1f min, %d passes\n", end == RunEnd::Stopped ? "by Stop" : "by itself",
               static_cast<double>(wall.elapsed()) / 60'000, editor->simulation().passesPlayed());
   if (resident.size() > WarmUpSamples + 1) {
-    const double hours = static_cast<double>(resident.size() - 1 - WarmUpSamples) * sampleMillis / 3'600'000.0;
+    const double hours = (sampledSeconds.back() - sampledSeconds[WarmUpSamples]) / 3600;
     const long growth = resident.back() - resident[WarmUpSamples];
     std::printf("after warm-up: resident %+ld KiB (%+.0f KiB per hour), Qt objects %+d\n", growth,
                 static_cast<double>(growth) / hours, objects.back() - objects[WarmUpSamples]);
   }
-  if (passTimed) std::printf("pacing of the last whole pass: %+.2f %%\n", lastPassPercent);
+  std::printf("pacing at the end: %+.2f %% (the segment reached after %.1f s)\n", pacingPercent, reachedReal);
   editor->close();
   return 0;
 }
