@@ -33,8 +33,8 @@ bool wakeAnswerFromEarlierStream(const LinkOutcome& outcome) {
 }
 
 bool statusAnswerFromEarlierStream(const Bytes& answer) {
-  if (answer.size() != StatusReplyBytes) return answer.size() > StatusReplyBytes;
-  return answer[3] != StatusMarks[0] || answer[4] != StatusMarks[1];
+  if (answer.size() < StatusReplyBytes) return false;
+  return answer[StatusReplyBytes - 2] != StatusMarks[0] || answer[StatusReplyBytes - 1] != StatusMarks[1];
 }
 
 }  // namespace lumivox

@@ -40,8 +40,9 @@ inline bool drainBeforeExchange(std::size_t bufferedBytes) { return bufferedByte
 // more, and a second wrong answer stands.
 bool wakeAnswerFromEarlierStream(const LinkOutcome& outcome);
 
-// More bytes than a status reply holds, or a whole reply without its closing "LX", can only come from a stream:
-// the line is drained and asked once more. Anything shorter is the caller's to judge.
+// An answer of a status reply's length or more that does not begin with a reply (its closing "LX" in place) is
+// the tail of an earlier answer: the line is drained and asked once more. A reply with bytes after it, and
+// anything shorter, is the caller's to judge.
 bool statusAnswerFromEarlierStream(const Bytes& answer);
 
 }  // namespace lumivox

@@ -65,7 +65,8 @@ TEST(QuietLine, WhatShowsTheTailOfAnEarlierAnswer) {
                      {{3}, false},                            // the active text memory query takes one byte
                      {{3, 80, 25, 'L', 'X'}, false},          // a status reply
                      {{0x0D, 0x0D, 0x0D, 0x0D, 0x0D}, true},  // five bytes where a reply ends in "LX"
-                     {{3, 80, 25, 'L', 'X', 0x0D}, true},     // more than a reply holds
+                     {{3, 80, 25, 'L', 'X', 0x0D}, false},    // a reply with a byte after it
+                     {{0x0D, 3, 80, 25, 'L', 'X'}, true},     // a reply behind a byte of an earlier answer
                      {Bytes(64, 0x20), true}};
   for (const auto& c : statusCases) EXPECT_EQ(statusAnswerFromEarlierStream(c.answer), c.stale) << c.answer.size();
 }
