@@ -52,6 +52,39 @@ void syncDirectoryOf(const std::filesystem::path& file) {
   ::close(fd);
 }
 
+enum class UnnamedWrite { Named, Failed, Unsupported };
+
+// The content is written to a file without a name, which vanishes with a process killed while writing it, and
+// gets the temporary name only once it is complete and on the disk; the rename follows at once. Unsupported
+// where the file system has no unnamed files or /proc is missing: the caller then writes under the name.
+UnnamedWrite writeUnnamed(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                          const Bytes& content, const std::optional<struct stat>& old) {
+#ifdef O_TMPFILE
+  const auto directory = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return UnnamedWrite::Unsupported;
+  takeOverAttributes(fd, old);
+  if (!writeAll(fd, content)) {
+    ::close(fd);
+    return UnnamedWrite::Failed;
+  }
+  // A temporary of an earlier process with the same number is no longer anyone's.
+  ::unlink(temporary.c_str());
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const bool named = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (named && closed) return UnnamedWrite::Named;
+  if (named) ::unlink(temporary.c_str());
+  return named ? UnnamedWrite::Failed : UnnamedWrite::Unsupported;
+#else
+  (void)target;
+  (void)temporary;
+  (void)content;
+  (void)old;
+  return UnnamedWrite::Unsupported;
+#endif
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& path, const Bytes& content) {
@@ -63,12 +96,24 @@ bool writeFileAtomically(const std::filesystem::path& path, const Bytes& content
 
   auto temporary = target;
   temporary += ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  takeOverAttributes(fd, old);
-  const bool written = writeAll(fd, content);
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && ::rename(temporary.c_str(), target.c_str()) == 0) {
+  switch (writeUnnamed(target, temporary, content, old)) {
+    case UnnamedWrite::Named:
+      break;
+    case UnnamedWrite::Failed:
+      return false;
+    case UnnamedWrite::Unsupported: {
+      const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (fd < 0) return false;
+      takeOverAttributes(fd, old);
+      const bool written = writeAll(fd, content);
+      if (!(::close(fd) == 0 && written)) {
+        ::unlink(temporary.c_str());
+        return false;
+      }
+      break;
+    }
+  }
+  if (::rename(temporary.c_str(), target.c_str()) == 0) {
     syncDirectoryOf(target);
     return true;
   }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "link/delivery_delay.h"
+#include "link/line_drain.h"
 #include "link/silence_meter.h"
 #include "link/link_texts.h"
+#include "link/quiet_line.h"
 
 namespace lumivox {
 
@@ -35,6 +37,12 @@ class WaitingMark {
   bool& flag_;
   bool previous_;
 };
+
+// Before an exchange, or once its answer showed the tail of an earlier one: no other exchange may start meanwhile.
+void drainMarked(bool& waiting, SerialPort& port, Host& host, const QuietLine& line) {
+  WaitingMark mark(waiting);
+  drainUntilQuiet(port, host, line);
+}
 
 }  // namespace
 
@@ -130,24 +138,35 @@ LinkOutcome DisplayLink::wakeDisplay(int limitTicks, bool resend) {
   if (waiting_) return {LinkFailure::Busy};
   beginExchange();
   if (!openAtExchangeStart_) return {LinkFailure::PortNotOpen};
-  discardInput();
-  if (onExchangeBegins) onExchangeBegins();
-  send({WakeByte});
-  for (int wait = 0; wait < MaxWakeWaits; ++wait) {
-    if (wait > 0 && resend) {
-      discardInput();
-      send({WakeByte});
+  const QuietLine line = quietLineFor(characterMicros_, answerAllowanceMicros());
+  const auto wake = [this, limitTicks, resend]() -> LinkOutcome {
+    discardInput();
+    send({WakeByte});
+    for (int wait = 0; wait < MaxWakeWaits; ++wait) {
+      if (wait > 0 && resend) {
+        discardInput();
+        send({WakeByte});
+      }
+      waitTicks(limitTicks, [this] { return port_.bufferedCount() >= 1; });
+      const bool timedOut = port_.bufferedCount() == 0;
+      setTimer(false);
+      if (!timedOut || !port_.isOpen()) break;
     }
-    waitTicks(limitTicks, [this] { return port_.bufferedCount() >= 1; });
-    const bool timedOut = port_.bufferedCount() == 0;
-    setTimer(false);
-    if (!timedOut || !port_.isOpen()) break;
+    rxBuffer_ = port_.takeAll();
+    if (!port_.isOpen()) return {LinkFailure::LineGone};
+    if (rxBuffer_.empty()) return {LinkFailure::NoAnswer};
+    if (rxBuffer_[0] != AcknowledgeByte) return {LinkFailure::WrongWakeAnswer};
+    return {};
+  };
+
+  if (drainBeforeExchange(port_.bufferedCount())) drainMarked(waiting_, port_, host_, line);
+  if (onExchangeBegins) onExchangeBegins();
+  LinkOutcome outcome = wake();
+  if (wakeAnswerFromEarlierStream(outcome)) {
+    drainMarked(waiting_, port_, host_, line);
+    outcome = wake();
   }
-  rxBuffer_ = port_.takeAll();
-  if (!port_.isOpen()) return {LinkFailure::LineGone};
-  if (rxBuffer_.empty()) return {LinkFailure::NoAnswer};
-  if (rxBuffer_[0] != AcknowledgeByte) return {LinkFailure::WrongWakeAnswer};
-  return {};
+  return outcome;
 }
 
 LinkOutcome DisplayLink::writeMemoryBlock(std::uint32_t address, const Bytes& data, const WriteTiming& timing,
@@ -250,11 +269,21 @@ DisplayLink::StatusAnswer DisplayLink::queryDisplayStatus(int minBytes, int limi
   if (waiting_) return {rxBuffer_, tickCount()};
   setTimer(true);
   beginExchange();
-  discardInput();
+  const QuietLine line = quietLineFor(characterMicros_, answerAllowanceMicros());
+  const auto ask = [this, minBytes, limitTicks] {
+    discardInput();
+    send({StatusQueryByte});
+    waitTicks(limitTicks, [this, minBytes] { return port_.bufferedCount() > static_cast<std::size_t>(minBytes - 1); });
+    rxBuffer_ = port_.takeAll();
+  };
+
+  if (drainBeforeExchange(port_.bufferedCount())) drainMarked(waiting_, port_, host_, line);
   if (onExchangeBegins) onExchangeBegins();
-  send({StatusQueryByte});
-  waitTicks(limitTicks, [this, minBytes] { return port_.bufferedCount() > static_cast<std::size_t>(minBytes - 1); });
-  rxBuffer_ = port_.takeAll();
+  ask();
+  if (statusAnswerFromEarlierStream(rxBuffer_)) {
+    drainMarked(waiting_, port_, host_, line);
+    ask();
+  }
   setTimer(false);
   return {rxBuffer_, tickCount()};
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +119,26 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, AtomicFileObstructed,
                          ::testing::Values(WriteObstacle::FileSizeLimit, WriteObstacle::FullFileSystem,
                                            WriteObstacle::ReadOnlyFolder),
                          [](const auto& info) { return std::string(testing::nameOf(info.param)); });
+
+TEST(AtomicFile, AWriterKilledWhileWritingLeavesTheOldFileAndNothingBeside) {
+  TempDir dir("atomic");
+  writeAll(dir / "alt.dat", "old content that must survive");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Past the file size limit the kernel ends the writer with SIGXFSZ in the middle of its write, as a kill would.
+    const rlimit noCore{0, 0};
+    const rlimit fileSize{4096, 4096};
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) ::_exit(3);
+    ::signal(SIGXFSZ, SIG_DFL);
+    writeFileAtomically(dir / "alt.dat", Bytes(100'000, 'n'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the writer was not stopped: " << status;
+  EXPECT_EQ(readAll(dir / "alt.dat"), "old content that must survive");
+  EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"alt.dat"});
+}
 
 TEST(AtomicFile, ATargetThatIsAFolderFailsWithoutATemporary) {
   TempDir dir("atomic");

@@ -146,7 +146,8 @@ TEST(GraphicFetch, AFailedReadChangesNoFileAndKeepsTheActiveSet) {
   } cases[] = {
       {"silent sign", {FaultKind::Silence, 0, true}, true},
       {"silent sign, no earlier fetch", {FaultKind::Silence, 0, true}, false},
-      {"wrong wake answer", Fault::of(FaultKind::WrongWakeAnswer), true},
+      // A single wrong answer is taken for the tail of an earlier one and the sign is woken again.
+      {"wrong wake answer, also to the second wake", {FaultKind::WrongWakeAnswer, 0, true, 0, 0, 'X'}, true},
       {"wrong XOR byte", Fault::of(FaultKind::WrongXor), true},
       {"short read", Fault::of(FaultKind::ShortRead), true},
   };

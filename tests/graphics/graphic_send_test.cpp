@@ -194,7 +194,8 @@ TEST(GraphicSendToEmulator, AFailedSendChangesNoFileAndNothingOnTheSign) {
     Fault fault;
   } cases[] = {
       {"silent sign", {FaultKind::Silence, 0, true}},
-      {"wrong wake answer", Fault::of(FaultKind::WrongWakeAnswer)},
+      // A single wrong answer is taken for the tail of an earlier one and the sign is woken again.
+      {"wrong wake answer, also to the second wake", {FaultKind::WrongWakeAnswer, 0, true, 0, 0, 'X'}},
       {"corrupted header echo", Fault::of(FaultKind::CorruptHeaderEcho)},
       {"missing block echo", Fault::of(FaultKind::MissingBlockEcho)},
   };

@@ -63,7 +63,8 @@ TEST(WakeDisplay, AnswerMustBeginWithO) {
     f.port.responder = [&](const Bytes&, ScriptedPort& port) { port.answer(c.answer, 40'000); };
     EXPECT_EQ(f.link.wakeDisplay(100, false).failure, c.failure);
     EXPECT_EQ(f.link.exchange().rxBuffer(), c.answer);
-    EXPECT_EQ(f.wakeBytesSent(), 1);
+    // A wrong answer may be the tail of an earlier one: the display is woken once more on a quiet line.
+    EXPECT_EQ(f.wakeBytesSent(), c.failure ? 2 : 1);
   }
 }
 
