@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "app/start_sequence.h"
-#include "cli/render/simulated_time_host.h"
+#include "bench/resident_memory.h"
+#include "app/program_model.h"
 #include "platform/serial_link.h"
+#include "render/simulated_time_host.h"
 #include "sim/pacing.h"
 #include "sim/simulation.h"
 #include "textmem/control_codes.h"
@@ -37,14 +38,6 @@ namespace {
 // Samples in the first minutes are warm-up: glyph caches, the paint engine and the first run's buffers.
 constexpr int WarmUpSamples = 2;
 constexpr int PlacePollMillis = 10;
-
-long residentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 int qtObjects() {
   int count = 1 + static_cast<int>(qApp->findChildren<QObject*>().size());
@@ -131,11 +124,12 @@ int main(int argc, char** argv) {
   writeTeRet(dataDir, slots);
 
   StartSequence start(dataDir, {QCoreApplication::applicationDirPath().toStdString()});
-  start.begin();
-  start.finish();
+  ProgramModel model(start);
+  model.beginStart();
+  model.finishStart();
   WindowHost host;
   SerialLink line(PortMap{}, host);
-  ProgramContext context{start, host, line.port, line.link};
+  ProgramContext context{model, host, line.port, line.link};
   auto* editor = new texte(context, nullptr);
   editor->open();
   if (textSlider >= 0) editor->simulationPanel()->textSlider()->setValue(textSlider);
@@ -168,7 +162,7 @@ int main(int argc, char** argv) {
     if (reachedSimulated > 0) pacingPercent = (reachedReal / reachedSimulated - 1) * 100;
   });
   const auto sample = [&] {
-    resident.push_back(residentKiB());
+    resident.push_back(bench::residentKiB());
     objects.push_back(qtObjects());
     sampledSeconds.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e9);
     std::printf("%7.1f s  passes %2d at %5d reached after %7.1f s, simulated %7.1f s (%+.2f %%)  resident %7ld KiB  "

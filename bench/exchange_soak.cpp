@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/resident_memory.h"
 #include "cli/cli_context.h"
 #include "cli/display_commands.h"
 #include "cli/exit_codes.h"
@@ -52,14 +53,6 @@ const std::vector<Exchange> Cycle{
     {"fetch-timers", commandFetchTimers, "timers.tmr"},
     {"send-timers", commandSendTimers, "timers.tmr"},
 };
-
-long residentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 int openDescriptors() {
   int count = 0;
@@ -102,7 +95,9 @@ int main(int argc, char** argv) {
     options.quiet = true;
     options.command = exchange.command;
     if (exchange.file) options.arguments.push_back((work / exchange.file).string());
-    CliContext context{options, host, line.port, line.link, cliSettings(options)};
+    LinkFailureReport report(options.json, line.port);
+    line.link.setFailureReport([&report](LinkFailure failure) { report(failure); });
+    CliContext context{options, host, line.port, line.link, report, cliSettings(options)};
     if (const int code = exchange.run(context); code != ExitOk) {
       ++failures;
       std::printf("exchange %d (%s) failed with exit status %d after %.1f s\n", n, exchange.command, code, elapsed());
@@ -111,11 +106,11 @@ int main(int argc, char** argv) {
     line.link.waitForLineFree();
     host.yield(PauseBetweenMicros, false);
     if (n % SampleEvery == 0) {
-      std::printf("%8d  %8d  %12ld  %11d  %9.1f\n", n, failures, residentKiB(), openDescriptors(), elapsed());
+      std::printf("%8d  %8d  %12ld  %11d  %9.1f\n", n, failures, bench::residentKiB(), openDescriptors(), elapsed());
       std::fflush(stdout);
     }
     if (n == WarmUpExchanges) {
-      residentAtWarmUp = residentKiB();
+      residentAtWarmUp = bench::residentKiB();
       descriptorsAtWarmUp = openDescriptors();
       secondsAtWarmUp = elapsed();
     }
@@ -124,7 +119,7 @@ int main(int argc, char** argv) {
   std::printf("%d exchanges, %d failed, %.1f s\n", exchanges, failures, elapsed());
   if (exchanges > WarmUpExchanges) {
     const double hours = (elapsed() - secondsAtWarmUp) / 3600;
-    const long growth = residentKiB() - residentAtWarmUp;
+    const long growth = bench::residentKiB() - residentAtWarmUp;
     std::printf("after warm-up (%d exchanges): resident %+ld KiB (%+.0f KiB per hour), descriptors %+d\n",
                 WarmUpExchanges, growth, hours > 0 ? static_cast<double>(growth) / hours : 0.0,
                 openDescriptors() - descriptorsAtWarmUp);
