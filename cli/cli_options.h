@@ -54,6 +54,12 @@ inline constexpr const char* CliUsage =
     "  render DATEI.tsp --slot N --out PFAD [--columns N] [--size 1|2|3] [--graphics DATEI.dgr]\n"
     "         [--passes N] [--speed-text V] [--speed-effect V] [--stop-on-question] [--real-time]\n"
     "                      Text N in der Simulation abspielen und die Bilder als PNG-Ordner oder GIF schreiben\n"
+    "  show-texts DATEI.tsp [--slot N]  die Texte einer Textspeicherdatei zeigen, einer je Zeile (NN TEXT)\n"
+    "  set-text DATEI.tsp --slot N TEXT|-  Text N schreiben (- liest ihn von der Standardeingabe); legt eine\n"
+    "                      fehlende Datei an, eine leere (0 Bytes) gilt als leerer Textspeicher\n"
+    "  Schreibweise der Texte: {A} bis {Z} Steuercode mit dem Buchstaben der Code-Tasten, Parameter folgen\n"
+    "  als Text ({S}3, {G}05 Grafikzeichen 5, {Z}12:30); {Ä} {Ö} {Ü} {ä} {ö} {ü} {ß} {§} {€} die Zeichen in\n"
+    "  der Codierung der Anzeige; {xHH} ein anderes Byte; sonst jedes Zeichen als es selbst (Windows-1252)\n"
     "  Mit --verify lesen die send-Befehle den Speicher der Anzeige danach zurück und vergleichen ihn mit\n"
     "  dem Gesendeten; ein Unterschied ergibt Exit-Status 1 und nennt die erste abweichende Adresse.\n"
     "Optionen:\n"
@@ -76,7 +82,7 @@ inline constexpr const char* CliUsage =
     "  --help              diese Hilfe\n"
     "  --version           Versionsnummer\n"
     "Exit-Status: 0 erledigt, 1 die Anzeige antwortet nicht, die Übertragung schlug fehl oder die\n"
-    "Gegenprobe fand einen Unterschied, 2 falscher Aufruf oder eine Datei, die nicht gelesen oder\n"
-    "geschrieben werden kann\n";
+    "Gegenprobe fand einen Unterschied, 2 falscher Aufruf, eine Datei, die nicht gelesen oder\n"
+    "geschrieben werden kann, oder ein abgewiesener Text (die Datei bleibt dann unverändert)\n";
 
 }  // namespace lumivox

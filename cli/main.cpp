@@ -12,6 +12,7 @@
 #include "cli/error_report.h"
 #include "cli/render/render_command.h"
 #include "cli/service_commands.h"
+#include "cli/slot_text_commands.h"
 #include "cli/text_commands.h"
 #include "link/start_options.h"
 #include "platform/serial_link.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     std::cout << "lumivox-cli " LUMIVOX_VERSION "\n";
     return ExitOk;
   }
+  if (!args.empty() && (args[0] == "--version" || args[0] == "--help" || args[0] == "-h")) {
+    reportUsageError(args[0] + " erwartet keine weiteren Angaben (überzählig: " + args[1] + ")");
+    return ExitUsage;
+  }
   const CliParse parse = parseCliOptions(args, defaultDataDirectory());
   if (!parse.options) {
     reportUsageError(parse.error);
@@ -57,6 +62,9 @@ int main(int argc, char** argv) {
   const CliOptions& options = *parse.options;
   // The simulation needs no port.
   if (options.command == "render") return commandRender(options);
+  // The text memory file alone: no port either.
+  if (options.command == "show-texts") return commandShowTexts(options);
+  if (options.command == "set-text") return commandSetText(options);
 
   const auto command = DisplayCommands.find(options.command);
   if (command == DisplayCommands.end()) {

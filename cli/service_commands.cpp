@@ -85,10 +85,13 @@ int commandActivate(CliContext& context) {
 int commandSetColumns(CliContext& context) {
   const auto arguments = argumentsOf(context, 1, {"--code"}, {}, "erwartet SPALTEN --code CODEWORT");
   if (!arguments) return ExitUsage;
-  std::string buffer;
-  if (const auto code = arguments->values.find("--code"); code != arguments->values.end()) {
-    for (const char c : code->second) buffer = withTypedCodeCharacter(std::move(buffer), static_cast<unsigned char>(c));
+  const auto code = arguments->values.find("--code");
+  if (code == arguments->values.end()) {
+    reportUsageError("set-columns braucht das Codewort: --code CODEWORT");
+    return ExitUsage;
   }
+  std::string buffer;
+  for (const char c : code->second) buffer = withTypedCodeCharacter(std::move(buffer), static_cast<unsigned char>(c));
   if (!isServiceCodeWord(buffer)) {
     printMessage(WrongCodeWord);
     return ExitUsage;

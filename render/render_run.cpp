@@ -71,6 +71,10 @@ RenderOutcome renderSlot(const Slots& slots, const RenderSettings& settings, con
   SimCanvas canvas(settings.columns);
   if (auto refused = loadGlyphFiles(canvas, glyphs, hooks)) return *refused;
   if (auto refused = chooseSize(canvas, settings)) return *refused;
+  // Nothing is played, so nothing reaches the sink: no picture of a blank display in place of the output.
+  if (!isSlotNumber(settings.slot) || slots[static_cast<std::size_t>(settings.slot)].empty()) {
+    return {RenderFailure::Run, runEndMessage(RunEnd::EmptyText, settings.slot)};
+  }
 
   // Simulated time sleeps every wait exactly; real time waits on the event loop like the window does.
   SimulatedTimeHost simulatedTime(settings.wallStartMicros.value_or(wallNowMicros()));

@@ -86,6 +86,10 @@ int runRender(const RenderOptions& options, const RenderDirectories& directories
     err << Prefix << outcome.message << '\n';
     return ExitUsage;
   }
+  if (outcome.frames == 0 && outcome.failure != RenderFailure::None) {
+    err << Prefix << outcome.message << '\n';
+    return ExitRunFailed;
+  }
   out << outcome.frames << " Bilder nach " << options.out.string() << " geschrieben, " << outcome.passesPlayed
       << (outcome.passesPlayed == 1 ? " Durchlauf" : " Durchläufe") << ", Dauer "
       << seconds(outcome.simulatedMicros) << " s";

@@ -15,6 +15,10 @@ out=$("$program" --version 2>&1); rc=$?
 [ $rc -eq 0 ] || fail "--version exit $rc: $out"
 [ "$out" = "$name $version" ] || fail "--version says: $out"
 
+out=$("$program" -h 2>&1); rc=$?
+[ $rc -eq 0 ] || fail "-h exit $rc: $out"
+[ "$out" = "$("$program" --help 2>&1)" ] || fail "-h is not --help: $out"
+
 # A usage error: exit 2 and a message, which names the word refused where one is given.
 refused() {
   local words=$1 named=$2 err rc
@@ -34,6 +38,8 @@ done <<'TABLE'
 --help --bogus|
 --data-dir|data-dir
 TABLE
+# The desktop program leaves --version and its words to Qt's parser.
+[ "$name" = lumivox ] || refused "--version extra" extra
 if [ "$name" = lumivox ]; then
   refused "-style fusion --bogus" bogus
   refused "-x" "'x'"

@@ -31,9 +31,15 @@ count=$(find "$work/frames" -name '*.png' | wc -l)
 [ $? -eq 2 ] || fail "missing file not refused"
 "$cli" --data-dir "$work/data" render "$work/show.tsp" --slot 0 >/dev/null 2>&1
 [ $? -eq 2 ] || fail "missing --out not refused"
-# An empty slot plays nothing: the run fails.
-"$cli" --data-dir "$work/data" render "$work/show.tsp" --slot 7 --out "$work/empty.gif" >/dev/null 2>&1
+# An empty slot plays nothing: the run fails and writes nothing, nor claims to.
+out=$("$cli" --data-dir "$work/data" render "$work/show.tsp" --slot 7 --out "$work/empty.gif" 2>"$work/empty.err")
 [ $? -eq 1 ] || fail "empty slot exit"
+[ ! -e "$work/empty.gif" ] || fail "empty slot wrote $(stat -c %s "$work/empty.gif") bytes"
+[ -z "$out" ] || fail "empty slot reported: $out"
+grep -q "Der Textspeicher 7 ist leer" "$work/empty.err" || fail "empty slot message: $(cat "$work/empty.err")"
+"$cli" --data-dir "$work/data" render "$work/show.tsp" --slot 7 --out "$work/empty-frames" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "empty slot to a folder exit"
+[ ! -e "$work/empty-frames" ] || fail "empty slot made a folder of pictures"
 
 [ $failures -eq 0 ] && echo "all render checks passed"
 exit $((failures > 0))

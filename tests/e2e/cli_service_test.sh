@@ -63,6 +63,10 @@ cli set-columns 80 --code KROW >"$work/out" 2>&1
 [ $? -eq 2 ] || fail "wrong code word exit"
 grep -q "Codewort war Falsch!" "$work/out" || fail "wrong code word message"
 eventually bytes_are "$work/sign.img" $((7168 + 226)) 1 "5f" || fail "wrong code word changed the sign"
+cli set-columns 95 >"$work/out" 2>&1
+[ $? -eq 2 ] || fail "missing code word exit"
+grep -q "set-columns braucht das Codewort: --code CODEWORT" "$work/out" || fail "missing code word message: $(cat "$work/out")"
+grep -q "Falsch" "$work/out" && fail "a code word nobody gave called wrong"
 cli set-columns 80 --code krov >"$work/out" 2>&1 || fail "set-columns exit $?: $(cat "$work/out")"
 expected_block="$(printf '%0452d' 0)50$(printf '%058d' 0)"
 eventually bytes_are "$work/sign.img" 7168 256 "$expected_block" || fail "column-count block on the sign"

@@ -51,6 +51,8 @@ TEST(EmuOptions, EveryOptionIsTaken) {
   EXPECT_EQ(o.config.lineConditions.stallMicros, 80'000);
   EXPECT_EQ(o.config.lineConditions.stallEveryBytes, 500);
   EXPECT_TRUE(o.help);
+  // -h as the other two programs take it.
+  EXPECT_TRUE(parseEmuOptions({"-h"}).options.help);
 }
 
 class EmuOptionsRejects : public testing::TestWithParam<Arguments> {};

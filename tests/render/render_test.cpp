@@ -248,6 +248,7 @@ TEST_F(Render, InputOutputAndRunErrorsAreToldApart) {
 
   settings.slot = 4;
   expectFailure(RenderFailure::Run, "Der Textspeicher 4 ist leer");
+  EXPECT_FALSE(std::filesystem::exists(out)) << "an empty slot wrote a picture";
   settings.slot = 0;
 
   settings.columns = 130;

@@ -108,7 +108,7 @@ EmuCommandLine parseEmuOptions(const std::vector<std::string>& arguments) {
       value = name.substr(equals + 1);
       name.resize(equals);
     }
-    if (name == "--help" && !value) {
+    if ((name == "--help" || name == "-h") && !value) {
       result.options.help = true;
       continue;
     }
@@ -168,7 +168,7 @@ std::string emuUsage() {
          "                      Schlüssel: skip (Gelegenheiten auslassen), index, count, value, delay-ms;\n"
          "                      Zahlen auch hexadezimal (0xA005). corrupt-store: die Anzeige speichert das Byte\n"
          "                      an Adresse index mit value verknüpft (XOR), etwa corrupt-store,index=0xA005,value=1\n"
-         "  --help              diese Hilfe\n"
+         "  -h, --help          diese Hilfe\n"
          "  --version           Versionsnummer\n"
          "Exit-Status: 0 beendet durch SIGINT oder SIGTERM, 1 die Anzeige konnte nicht arbeiten,\n"
          "2 falscher Aufruf\n";
