@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target lumivox lumivox-emu lumivox_data lumivox_help
+cmake --build --preset release --target lumivox lumivox-cli lumivox-emu lumivox_data lumivox_help
 
 demo=build/demo-data
 mkdir -p "$demo"
