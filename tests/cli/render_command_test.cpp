@@ -73,7 +73,9 @@ TEST(RenderRun, PrintsTheSummaryAndTellsFileErrorsFromRunErrorsByExitCode) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(run(c.options), c.exitCode);
     EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
-    if (std::string(c.what) == "empty slot") EXPECT_EQ(out.str(), "") << "an empty slot claimed pictures";
+    if (std::string(c.what) == "empty slot") {
+      EXPECT_EQ(out.str(), "") << "an empty slot claimed pictures";
+    }
   }
 
   std::filesystem::remove(dataDir / file_names::font);
