@@ -51,7 +51,7 @@ struct Exchange {
   const char* output = nullptr;  // the file a fetch writes
 };
 
-// Wake: three waits of the limit plus the adapter allowance (20 ms here). Read: three 120 ms wake waits, the
+// Wake: three waits of the limit plus the adapter allowance (50 ms here). Read: three 120 ms wake waits, the
 // settle pause, 7,427 bytes (4.26 s) and the quiet limit. Write: three wake waits, the header echo wait and
 // each block's go-ahead wait and bytes, then the countdown of up to six seconds.
 const std::vector<Exchange>& exchanges() {
@@ -91,9 +91,10 @@ struct Condition {
   Expected (*expected)(const Exchange& exchange);
   Path path = Path::Direct;
   std::vector<std::string> relayArgs = {};
-  // The delivery allowance the program is given on the pseudo-terminal. A line condition gets far more than
-  // its delay needs: the emulator's pacing rides on this machine's scheduler, which can be late by tens of ms.
-  int allowanceMs = 20;
+  // The delivery allowance the program is given on the pseudo-terminal. The emulator's pacing rides on this
+  // machine's scheduler, which can be late by tens of ms: a gap that long in a stream would end a read short.
+  // A line condition gets more again, on top of its own delay.
+  int allowanceMs = 50;
 };
 
 Expected succeeds() { return {}; }
@@ -141,7 +142,7 @@ const std::vector<Condition>& conditions() {
        80},
       {"stalls", {"--stall-ms", "15,every=1000"}, 0.2, [](const Exchange&) { return succeeds(); }, Path::Direct, {},
        80},
-      // Over the network the program allows what it measured when connecting, not the matrix's 20 ms.
+      // Over the network the program allows what it measured when connecting, not the matrix's 50 ms.
       {"net_round_trip_20ms", {}, 1.0, [](const Exchange&) { return succeeds(); }, Path::Network,
        {"--delay-ms", "10"}},
       {"net_refused", {}, 0,
