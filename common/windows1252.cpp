@@ -28,8 +28,10 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
+}  // namespace
+
 // Reads the character at `at` and moves past it; for a broken sequence nothing, and only its first byte is passed.
-std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
+std::optional<char32_t> nextUtf8Character(std::string_view text, std::size_t& at) {
   const auto lead = static_cast<std::uint8_t>(text[at++]);
   if (lead < 0x80) return lead;
   std::size_t more = 0;
@@ -57,8 +59,6 @@ std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
   return c;
 }
 
-}  // namespace
-
 char32_t windows1252ToUnicode(std::uint8_t byte) {
   if (byte >= 0x80 && byte <= 0x9F) return windowsHighControls[byte - 0x80];
   return byte;
@@ -84,7 +84,7 @@ std::string windows1252FromUtf8(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     std::optional<std::uint8_t> byte;
-    if (const auto c = nextCharacter(text, at)) byte = unicodeToWindows1252(*c);
+    if (const auto c = nextUtf8Character(text, at)) byte = unicodeToWindows1252(*c);
     out += byte ? static_cast<char>(*byte) : unknown;
   }
   return out;

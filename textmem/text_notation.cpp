@@ -42,34 +42,6 @@ std::string hexByte(std::uint8_t byte) {
   return text;
 }
 
-// The next character of UTF-8 text from `index` on, advancing it; nothing for a broken sequence.
-std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& index) {
-  const auto lead = static_cast<unsigned char>(text[index++]);
-  if (lead < 0x80) return lead;
-  int more = 0;
-  char32_t c = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    more = 1;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    more = 2;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    more = 3;
-    c = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  for (; more > 0; --more) {
-    if (index >= text.size()) return std::nullopt;
-    const auto next = static_cast<unsigned char>(text[index]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-    ++index;
-  }
-  return c;
-}
-
 // ASCII characters whose bytes the sign shows as its German letters.
 bool isTakenByGermanLetter(char32_t c) { return c == U'[' || c == U'\\' || c == U']' || c == U'|' || c == U'~'; }
 
@@ -102,7 +74,7 @@ std::optional<std::uint8_t> bracedByte(std::string_view name) {
   }
   if (name.size() == 3 && name[0] == 'x') return hexValue(name.substr(1));
   std::size_t index = 0;
-  const auto character = name.empty() ? std::nullopt : nextCharacter(name, index);
+  const auto character = name.empty() ? std::nullopt : nextUtf8Character(name, index);
   if (character && index == name.size()) return DisplayCharMap::displayByteFor(*character);
   return std::nullopt;
 }
@@ -148,7 +120,7 @@ NotationParse parseSlotNotation(std::string_view text) {
   };
   while (index < text.size()) {
     ++position;
-    const auto character = nextCharacter(text, index);
+    const auto character = nextUtf8Character(text, index);
     if (!character) return refuse(position, "Kein UTF-8-Zeichen" + at(position));
     if (*character == U'\n' || *character == U'\r') {
       return refuse(position, "Zeilenumbruch" + at(position) + ": ein Text ist eine Zeile");
