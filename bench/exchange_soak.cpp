@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     options.quiet = true;
     options.command = exchange.command;
     if (exchange.file) options.arguments.push_back((work / exchange.file).string());
-    LinkFailureReport report(options.json, line.port);
+    LinkFailureReport report(line.port);
     line.link.setFailureReport([&report](LinkFailure failure) { report(failure); });
     CliContext context{options, host, line.port, line.link, report, cliSettings(options)};
     if (const int code = exchange.run(context); code != ExitOk) {

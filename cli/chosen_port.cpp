@@ -1,6 +1,7 @@
 #include "cli/chosen_port.h"
 
 #include "app/settings_file.h"
+#include "cli/command_report.h"
 #include "common/data_file_names.h"
 
 namespace lumivox {
@@ -14,9 +15,16 @@ int openChosenPort(CliContext& context) {
     port = context.settings.port = settingsFile.storedPort();
   }
   context.link.openDisplayPort(port, lineSettingsOf(context.settings));
-  // When it did not open, the exchange that follows fails at once; its message is why.
-  context.failures.portChosen(port);
+  // When it did not open, the exchange that follows fails at once; its message says where.
+  commandReport().setPlace(placeOf(context, port));
   return port;
+}
+
+SignPlace placeOf(const CliContext& context, int port) {
+  if (context.options.device) return {std::nullopt, *context.options.device};
+  std::string device = context.port.devicePath();
+  if (device.empty()) device = context.port.lastOpenProblem().device;
+  return {port, device};
 }
 
 }  // namespace lumivox

@@ -22,6 +22,8 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
     if (takesValue && i + 1 >= args.size()) return fail("Option " + arg + " braucht einen Wert");
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--progress") {
+      options.progress = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
     } else if (arg == "--data-dir") {

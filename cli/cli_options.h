@@ -17,6 +17,8 @@ struct CliOptions {
   std::string dataBitsText = "8";
   std::string stopBitsText = "2";
   bool json = false;
+  // Shows the progress of transfers even when standard error is no terminal.
+  bool progress = false;
   // Only errors on the terminal: no countdown, progress or confirmation, so a cron job stays silent.
   bool quiet = false;
   // How late the serial adapter hands on received bytes, overriding what its driver tells.
@@ -77,7 +79,10 @@ inline constexpr const char* CliUsage =
     "                      sonst 100)\n"
     "  --trace DATEI       jedes gesendete und empfangene Byte mit Zeit in DATEI mitschreiben (für eine\n"
     "                      Anfrage beim Kundendienst)\n"
-    "  --json              Ergebnis als JSON-Objekt\n"
+    "  --json              Ergebnis als ein JSON-Objekt auf der Standardausgabe, auch bei Erfolg;\n"
+    "                      Meldungen und Fortschritt dann nur auf der Standardfehlerausgabe\n"
+    "  --progress          Fortschritt der Übertragungen auch zeigen, wenn die Standardfehlerausgabe kein\n"
+    "                      Terminal ist\n"
     "  --quiet             nur Fehler ausgeben (kein Countdown, kein Fortschritt, keine Bestätigung)\n"
     "  --help              diese Hilfe\n"
     "  --version           Versionsnummer\n"

@@ -2,13 +2,17 @@
 
 #include <iostream>
 
+#include "cli/error_report.h"
 #include "cli/terminal_text.h"
 
 namespace lumivox {
 
 void ConsoleHost::showMessage(const std::string& text, const std::string&, MessageIcon icon) {
-  if (quiet && icon == MessageIcon::Information) return;
-  std::cerr << terminalText(text) << std::endl;
+  if (icon == MessageIcon::Critical || icon == MessageIcon::Warning) {
+    reportError({terminalText(text)});
+    return;
+  }
+  if (!quiet) std::cerr << terminalText(text) << std::endl;
 }
 
 bool ConsoleHost::askYesNo(const std::string& text, const std::string&, MessageIcon) {
@@ -22,7 +26,7 @@ void ConsoleHost::showCountdown(const std::string& label) {
 }
 
 void ConsoleHost::confirm(const std::string& line) const {
-  if (!quiet) std::cout << line << std::endl;
+  if (!quiet) (json ? std::cerr : std::cout) << line << std::endl;
 }
 
 }  // namespace lumivox

@@ -4,19 +4,22 @@
 
 namespace lumivox {
 
-// The host of the command-line tool: messages go to standard error, questions are answered No unless the
-// command was confirmed, the countdown is printed. Quiet leaves out the countdown, notices and confirmations.
+// The host of the command-line tool: notices and the countdown go to standard error, errors through the run's
+// report, questions are answered No unless the command was confirmed. Quiet leaves out the countdown, notices
+// and confirmations.
 class ConsoleHost : public EventHost {
  public:
   bool confirmed = false;
   bool quiet = false;
+  // Standard output holds the JSON object alone: confirmations go to standard error.
+  bool json = false;
 
   void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& title, MessageIcon icon) override;
   void setBusyPointer(bool) override {}
   void showCountdown(const std::string& label) override;
   void closeCountdown() override {}
-  // A line on standard output saying that a command did its work.
+  // A line saying that a command did its work.
   void confirm(const std::string& line) const;
 };
 

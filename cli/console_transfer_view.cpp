@@ -1,12 +1,17 @@
 #include "cli/console_transfer_view.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 namespace lumivox {
 
+ConsoleTransferView::ConsoleTransferView(const CliOptions& options)
+    : shown_(options.progress || (!options.quiet && isatty(STDERR_FILENO) == 1)) {}
+
 void ConsoleTransferView::showProgressPanel(std::string_view caption) {
   lastTenth_ = 0;
-  if (!quiet_) std::cout << caption << std::endl;
+  if (shown_) std::cerr << caption << std::endl;
 }
 
 void ConsoleTransferView::drawProgress(const ProgressSegment&, std::size_t done, std::size_t total) {
@@ -14,7 +19,12 @@ void ConsoleTransferView::drawProgress(const ProgressSegment&, std::size_t done,
   const std::size_t tenth = 10 * done / total;
   if (tenth == lastTenth_) return;
   lastTenth_ = tenth;
-  if (!quiet_) std::cout << "  " << 10 * tenth << " %" << std::endl;
+  if (shown_) std::cerr << "  " << 10 * tenth << " %" << std::endl;
+}
+
+void ConsoleTransferView::showDone(std::string_view caption) {
+  showProgressPanel(caption);
+  drawProgress({}, 1, 1);
 }
 
 }  // namespace lumivox

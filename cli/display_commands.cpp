@@ -9,7 +9,7 @@
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
 #include "cli/exit_codes.h"
-#include "cli/json_string.h"
+#include "cli/command_report.h"
 #include "cli/error_report.h"
 #include "cli/status_query.h"
 #include "cli/terminal_text.h"
@@ -21,15 +21,14 @@ namespace lumivox {
 
 namespace {
 
-void printStatus(const CliContext& context, int port, const StatusReply& status) {
-  const std::string device = context.port.devicePath();
-  if (context.options.json) {
-    std::cout << "{\"port\": " << port << ", \"device\": " << jsonString(device)
-              << ", \"active\": " << status.activeTextMemory << ", \"columns\": " << status.columns
-              << ", \"firmware\": " << status.firmwareVersion << "}" << std::endl;
-    return;
-  }
-  std::cout << "Anzeige an COM " << port << " (" << device << ")\n"
+// The sign's status: the run's result, and the lines an operator reads when no script asked for JSON.
+void printStatus(const CliContext& context, const StatusReply& status) {
+  CommandReport& report = commandReport();
+  report.addNumber("active", status.activeTextMemory);
+  report.addNumber("columns", status.columns);
+  report.addNumber("firmware", status.firmwareVersion);
+  if (context.options.json) return;
+  std::cout << "Anzeige an " << report.place()->text() << "\n"
             << "Aktiver Textspeicher: " << status.activeTextMemory << "\n"
             << "Spalten: " << status.columns << "\n"
             << "Version: " << status.firmwareVersion << std::endl;
@@ -54,6 +53,7 @@ int commandSearch(CliContext& context) {
   std::optional<Message> portNotStored;
   if (context.options.device) {
     // Only the given device, and the data directory is left alone.
+    commandReport().setPlace({std::nullopt, *context.options.device});
     outcome = searchDisplay(context.link, {lineSettingsOf(context.settings), 1, 1, {}});
     if (outcome.foundPort) context.link.openDisplayPort(1, lineSettingsOf(context.settings));
   } else {
@@ -67,21 +67,21 @@ int commandSearch(CliContext& context) {
   if (portNotStored) printMessage(*portNotStored);
   if (!outcome.foundPort) {
     // Finding no sign is this command's failure: said even when quiet, and named for scripts.
-    reportError({terminalText(link_texts::noDisplayFound.text), CliError::Prefix::None, "no-display", {},
-                 context.options.quiet},
-                context.options.json);
+    const std::string text = terminalText(link_texts::noDisplayFound.text);
+    reportError({text.substr(0, text.find('\n')), "no-display"});
     return ExitNoDisplay;
   }
-  printStatus(context, *outcome.foundPort, outcome.status);
+  commandReport().setPlace(placeOf(context, *outcome.foundPort));
+  printStatus(context, outcome.status);
   return portNotStored ? ExitUsage : ExitOk;
 }
 
 int commandStatus(CliContext& context) {
   if (!noArguments(context.options.command, context.options.arguments)) return ExitUsage;
-  const int port = openChosenPort(context);
+  openChosenPort(context);
   const std::optional<StatusReply> status = queryStatus(context);
   if (!status) return ExitNoDisplay;
-  printStatus(context, port, *status);
+  printStatus(context, *status);
   return ExitOk;
 }
 

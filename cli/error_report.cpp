@@ -2,47 +2,40 @@
 
 #include <iostream>
 
-#include "cli/json_string.h"
+#include "cli/command_report.h"
 #include "cli/terminal_text.h"
 #include "link/link_texts.h"
 #include "link/port_problem.h"
 
 namespace lumivox {
 
-namespace {
-
-constexpr const char* ProgramPrefix = "lumivox-cli: ";
-
-}  // namespace
-
-void reportError(const CliError& error, bool json) {
-  const bool prefixed = error.prefix != CliError::Prefix::None;
-  if (error.onTerminal) std::cerr << (prefixed ? ProgramPrefix : "") << error.message << std::endl;
-  if (!json || error.name.empty()) return;
-  std::cout << "{\"error\": " << jsonString(error.name);
-  for (const auto& [field, value] : error.fields) std::cout << ", " << jsonString(field) << ": " << jsonString(value);
-  const std::string objectPrefix = error.prefix == CliError::Prefix::LineAndObject ? ProgramPrefix : "";
-  std::cout << ", \"message\": " << jsonString(objectPrefix + error.message) << "}" << std::endl;
+void reportError(const CliError& error) {
+  std::cerr << "lumivox-cli: " << error.message << std::endl;
+  commandReport().noteError(error.name, error.message, error.fields);
 }
 
-void reportUsageError(const std::string& message) { reportError({message, CliError::Prefix::Line}, false); }
+void reportUsageError(const std::string& message) { reportError({message, "usage"}); }
 
-void printMessage(const Message& message) { reportError({message.text}, false); }
+void printMessage(const Message& message, const std::string& name) { reportError({terminalText(message.text), name}); }
 
 void LinkFailureReport::operator()(LinkFailure failure) const {
-  if (failure == LinkFailure::PortNotOpen && chosenPort_) {
-    const std::string problem = portProblemText(port_.lastOpenProblem(), *chosenPort_);
+  const std::optional<SignPlace>& place = commandReport().place();
+  if (failure == LinkFailure::PortNotOpen && place) {
+    const std::string problem = portProblemText(port_.lastOpenProblem(), place->port);
     if (!problem.empty()) {
-      reportError({problem, CliError::Prefix::LineAndObject, std::string(linkFailureName(failure))}, json_);
+      reportError({problem, std::string(linkFailureName(failure))});
       return;
     }
   }
-  (*this)(failure,
-          terminalText(link_texts::transferError.text) + " (" + std::string(linkFailureCause(failure)) + ")");
+  std::string message = terminalText(link_texts::transferError.text);
+  message.erase(0, message.find_first_not_of(' '));
+  message += " (" + std::string(linkFailureCause(failure)) + ")";
+  (*this)(failure, message);
 }
 
 void LinkFailureReport::operator()(LinkFailure failure, const std::string& message) const {
-  reportError({message, CliError::Prefix::None, std::string(linkFailureName(failure))}, json_);
+  const std::optional<SignPlace>& place = commandReport().place();
+  reportError({place ? place->text() + ": " + message : message, std::string(linkFailureName(failure))});
 }
 
 }  // namespace lumivox

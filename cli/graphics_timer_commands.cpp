@@ -7,6 +7,7 @@
 #include "app/data_files.h"
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
+#include "cli/command_report.h"
 #include "cli/console_transfer_view.h"
 #include "cli/exit_codes.h"
 #include "cli/error_report.h"
@@ -34,6 +35,15 @@ void prepareDataDirectory(const CliContext& context) {
   installShippedFiles(context.options.dataDir, shippedDirectories(programDir));
 }
 
+// Captions of the transfers whose logic shows no panel of its own.
+constexpr std::string_view GraphicSendCaption = "Grafik zur Anzeige senden";
+constexpr std::string_view TimerSendCaption = "Timer zur Anzeige senden";
+constexpr std::string_view TimerFetchCaption = "Timer aus Anzeige laden";
+
+void reportWritten(const WriteRecorder& written) {
+  commandReport().addNumber("bytes", static_cast<long long>(writtenByteCount(written.blocks())));
+}
+
 int exitOfTimerTransfer(const TimerFileTransfer& result) {
   if (!result.transfer) return ExitUsage;
   if (*result.transfer == TimerTransferResult::Done && result.fileMessage) return ExitUsage;
@@ -50,10 +60,16 @@ int commandSendGraphics(CliContext& context) {
     printMessage(shared_texts::namedFileNotReadable(file.string()));
     return ExitUsage;
   }
+  commandReport().addText("file", file.string());
   prepareDataDirectory(context);
   openChosenPort(context);
   const WriteRecorder written(context.link);
-  switch (sendGraphics(context.link, file, imageFileOf(context))) {
+  const GraphicSendResult result = sendGraphics(context.link, file, imageFileOf(context));
+  if (result != GraphicSendResult::NotSent) {
+    ConsoleTransferView(context.options).showDone(GraphicSendCaption);
+    reportWritten(written);
+  }
+  switch (result) {
     case GraphicSendResult::Sent:
       return arguments->has(VerifyFlag) ? verifyWrites(context, written.blocks(), true) : ExitOk;
     case GraphicSendResult::SentImageNotSaved:
@@ -67,15 +83,16 @@ int commandSendGraphics(CliContext& context) {
 int commandFetchGraphics(CliContext& context) {
   const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
+  commandReport().addText("file", file->string());
   prepareDataDirectory(context);
   openChosenPort(context);
-  ConsoleTransferView view(context.options.quiet);
+  ConsoleTransferView view(context.options);
   bool imageFetched = false;
-  if (!fetchGraphicsInto(context.link, imageFileOf(context), imageFetched,
-                         context.options.dataDir / file_names::referenceGraphicSet, *file, view)) {
-    // Once the image is read, only a file can have failed.
-    return imageFetched ? ExitUsage : ExitNoDisplay;
-  }
+  const bool saved = fetchGraphicsInto(context.link, imageFileOf(context), imageFetched,
+                                       context.options.dataDir / file_names::referenceGraphicSet, *file, view);
+  if (imageFetched) commandReport().addNumber("bytes", static_cast<long long>(MemoryImage::size));
+  // Once the image is read, only a file can have failed.
+  if (!saved) return imageFetched ? ExitUsage : ExitNoDisplay;
   context.host.confirm("Grafik gespeichert in " + file->string());
   return ExitOk;
 }
@@ -83,6 +100,7 @@ int commandFetchGraphics(CliContext& context) {
 int commandSendTimers(CliContext& context) {
   const auto arguments = fileWithFlags(context.options.command, context.options.arguments, {VerifyFlag});
   if (!arguments) return ExitUsage;
+  commandReport().addText("file", arguments->words[0]);
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
   const std::optional<StatusReply> status = queryStatus(context);
@@ -91,7 +109,11 @@ int commandSendTimers(CliContext& context) {
   const TimerFileTransfer result = sendTimerTableFile(context.link, arguments->words[0], imageFileOf(context),
                                                       static_cast<std::uint8_t>(status->columns));
   if (result.fileMessage) printMessage(*result.fileMessage);
-  if (result.transfer == TimerTransferResult::Done) context.host.confirm("Timer wurden übertragen");
+  if (result.transfer == TimerTransferResult::Done) {
+    ConsoleTransferView(context.options).showDone(TimerSendCaption);
+    reportWritten(written);
+    context.host.confirm("Timer wurden übertragen");
+  }
   const int exitCode = exitOfTimerTransfer(result);
   if (exitCode != ExitOk || !arguments->has(VerifyFlag)) return exitCode;
   return verifyWrites(context, written.blocks(), true);
@@ -100,10 +122,15 @@ int commandSendTimers(CliContext& context) {
 int commandFetchTimers(CliContext& context) {
   const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
+  commandReport().addText("file", file->string());
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
+  ConsoleTransferView view(context.options);
+  view.showProgressPanel(TimerFetchCaption);
   bool imageFetched = false;
-  const TimerFileTransfer result = fetchTimerTableFile(context.link, imageFileOf(context), imageFetched, *file);
+  const TimerFileTransfer result =
+      fetchTimerTableFile(context.link, imageFileOf(context), imageFetched, *file, readProgressOn(view));
+  if (imageFetched) commandReport().addNumber("bytes", static_cast<long long>(MemoryImage::size));
   if (result.fileMessage) printMessage(*result.fileMessage);
   if (result.transfer == TimerTransferResult::Done && !result.fileMessage) {
     context.host.confirm("Timer gespeichert in " + file->string());

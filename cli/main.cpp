@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "app/data_files.h"
 #include "cli/cli_context.h"
+#include "cli/command_report.h"
 #include "cli/display_commands.h"
 #include "cli/exit_codes.h"
 #include "cli/graphics_timer_commands.h"
@@ -38,28 +40,10 @@ const std::map<std::string, int (*)(CliContext&)> DisplayCommands{
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << CliUsage;
-    return ExitOk;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    std::cout << "lumivox-cli " LUMIVOX_VERSION "\n";
-    return ExitOk;
-  }
-  if (!args.empty() && (args[0] == "--version" || args[0] == "--help" || args[0] == "-h")) {
-    reportUsageError(args[0] + " erwartet keine weiteren Angaben (überzählig: " + args[1] + ")");
-    return ExitUsage;
-  }
-  const CliParse parse = parseCliOptions(args, defaultDataDirectory());
-  if (!parse.options) {
-    reportUsageError(parse.error);
-    std::cerr << CliUsage;
-    return ExitUsage;
-  }
-  const CliOptions& options = *parse.options;
+namespace {
+
+// Runs the parsed command; its result and errors go into the run's report.
+int runCommand(const CliOptions& options) {
   // The simulation needs no port.
   if (options.command == "render") return commandRender(options);
   // The text memory file alone: no port either.
@@ -81,18 +65,52 @@ int main(int argc, char** argv) {
   }
   ConsoleHost host;
   host.quiet = options.quiet;
+  host.json = options.json;
   const StartTrace trace = openStartTrace(options.trace, "lumivox-cli " LUMIVOX_VERSION, host);
   if (trace.refusal) {
     reportUsageError(trace.refusal->text);
     return ExitUsage;
   }
   SerialLink line(portMap, host, options.adapterDelayMillis, trace.file ? &trace.file->trace : nullptr);
-  LinkFailureReport failures(options.json, line.port);
+  LinkFailureReport failures(line.port);
   line.link.setFailureReport([&failures](LinkFailure failure) { failures(failure); });
   CliContext context{options, host, line.port, line.link, failures, cliSettings(options)};
 
   const int exitCode = command->second(context);
   // The last bytes of a command must be on the line before the port closes with the program.
   line.link.waitForLineFree();
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << CliUsage;
+    return ExitOk;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "lumivox-cli " LUMIVOX_VERSION "\n";
+    return ExitOk;
+  }
+  CommandReport& report = commandReport();
+  if (!args.empty() && (args[0] == "--version" || args[0] == "--help" || args[0] == "-h")) {
+    reportUsageError(args[0] + " erwartet keine weiteren Angaben (überzählig: " + args[1] + ")");
+    return ExitUsage;
+  }
+  const CliParse parse = parseCliOptions(args, defaultDataDirectory());
+  if (!parse.options) {
+    // A script that asked for JSON gets its object even when the rest of the line was wrong.
+    report.begin("", std::find(args.begin(), args.end(), "--json") != args.end());
+    reportUsageError(parse.error);
+    std::cerr << CliUsage;
+    report.finish(ExitUsage, std::cout);
+    return ExitUsage;
+  }
+  report.begin(parse.options->command, parse.options->json);
+  const int exitCode = runCommand(*parse.options);
+  report.finish(exitCode, std::cout);
   return exitCode;
 }

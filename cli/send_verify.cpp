@@ -1,6 +1,7 @@
 #include "cli/send_verify.h"
 
 #include <cstdio>
+#include "cli/command_report.h"
 #include "cli/error_report.h"
 #include "cli/exit_codes.h"
 
@@ -32,18 +33,20 @@ int verifyWrites(CliContext& context, const std::vector<WrittenBlock>& written, 
   const WriteCheck check = checkWrittenBlocks(context.link, written);
   switch (check.outcome) {
     case WriteCheck::Outcome::Same:
+      commandReport().addText("verify", "passed");
       context.host.confirm(verifiedText(writtenByteCount(written)));
       return ExitOk;
     case WriteCheck::Outcome::Differs: {
-      reportError({differenceText(*check.difference), CliError::Prefix::Line, "verify-differs",
-                   {{"address", hexText(check.difference->address, 4)}}},
-                  context.options.json);
+      commandReport().addText("verify", "differs");
+      reportError({differenceText(*check.difference), "verify-differs",
+                   {{"address", hexText(check.difference->address, 4)}}});
       return ExitNoDisplay;
     }
     case WriteCheck::Outcome::ReadFailed:
       break;
   }
-  reportUsageError("Gegenprobe nicht möglich: der Speicher der Anzeige ließ sich nicht lesen");
+  commandReport().addText("verify", "unread");
+  reportError({"Gegenprobe nicht möglich: der Speicher der Anzeige ließ sich nicht lesen", "verify-unread"});
   return ExitNoDisplay;
 }
 

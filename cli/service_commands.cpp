@@ -7,6 +7,7 @@
 #include "app/service_code.h"
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
+#include "cli/command_report.h"
 #include "cli/exit_codes.h"
 #include "cli/error_report.h"
 #include "cli/timer_transfer_exit.h"
@@ -74,6 +75,7 @@ int commandActivate(CliContext& context) {
     reportUsageError("activate erwartet die Nummer eines Textspeichers (0 bis 50)");
     return ExitUsage;
   }
+  commandReport().addNumber("slot", *number);
   openChosenPort(context);
   const Activation result = activateTextMemory(context.link, *number);
   if (result.outcome == Activation::Outcome::NoAnswer) {
@@ -93,14 +95,15 @@ int commandSetColumns(CliContext& context) {
   std::string buffer;
   for (const char c : code->second) buffer = withTypedCodeCharacter(std::move(buffer), static_cast<unsigned char>(c));
   if (!isServiceCodeWord(buffer)) {
-    printMessage(WrongCodeWord);
+    printMessage(WrongCodeWord, "wrong-code-word");
     return ExitUsage;
   }
   const std::optional<int> columns = columnCountOf(arguments->words[0]);
   if (!columns) {
-    printMessage(ColumnCountRefused);
+    printMessage(ColumnCountRefused, "usage");
     return ExitUsage;
   }
+  commandReport().addNumber("columns", *columns);
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
   const TimerTransferResult result = sendColumnCount(context.link, static_cast<std::uint8_t>(*columns),

@@ -6,8 +6,10 @@
 #include <system_error>
 
 #include "cli/command_arguments.h"
+#include "cli/command_report.h"
 #include "cli/error_report.h"
 #include "cli/exit_codes.h"
+#include "cli/json_string.h"
 #include "textmem/text_files.h"
 #include "textmem/text_notation.h"
 
@@ -27,7 +29,7 @@ std::optional<Slots> readSlots(const std::filesystem::path& file) {
   const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
   TextFileResult read = readTextMemoryFile(directory, file.filename().string());
   if (!read.slots) {
-    if (read.message) reportError({read.message->text + " (" + file.string() + ")"}, false);
+    if (read.message) reportError({read.message->text + " (" + file.string() + ")", "file"});
     return std::nullopt;
   }
   return std::move(*read.slots);
@@ -45,6 +47,18 @@ std::string slotLabel(int slot) {
   char text[4];
   std::snprintf(text, sizeof text, "%02d", slot);
   return text;
+}
+
+// The texts of one slot, or of every slot that holds one, as [{"slot": N, "text": "…"}, …] in the notation.
+std::string textsAsJson(const Slots& slots, std::optional<int> only) {
+  std::string json = "[";
+  for (int number = 0; number < slotCount; ++number) {
+    const Bytes& text = slots[static_cast<std::size_t>(number)];
+    if (only ? number != *only : text.empty()) continue;
+    if (json.size() > 1) json += ", ";
+    json += "{\"slot\": " + std::to_string(number) + ", \"text\": " + jsonString(slotNotation(text)) + "}";
+  }
+  return json + "]";
 }
 
 // Standard input without the one line end a shell or an editor puts after the text.
@@ -68,9 +82,14 @@ int commandShowTexts(const CliOptions& options) {
   }
   const std::optional<int> slot = slotOption("show-texts", split);
   if (split.values.count(SlotOption) && !slot) return ExitUsage;
+  commandReport().addText("file", split.words[0]);
   const auto slots = readSlots(split.words[0]);
   if (!slots) return ExitUsage;
 
+  if (options.json) {
+    commandReport().addJson("texts", textsAsJson(*slots, slot));
+    return ExitOk;
+  }
   if (slot) {
     std::cout << slotNotation((*slots)[static_cast<std::size_t>(*slot)]) << '\n';
     return ExitOk;
@@ -91,6 +110,8 @@ int commandSetText(const CliOptions& options) {
   const std::optional<int> slot = slotOption("set-text", split);
   if (!slot) return ExitUsage;
   const std::filesystem::path file = split.words[0];
+  commandReport().addText("file", file.string());
+  commandReport().addNumber("slot", *slot);
   std::error_code error;
   std::optional<Slots> slots = std::filesystem::exists(file, error) ? readSlots(file) : Slots{};
   if (!slots) return ExitUsage;
@@ -104,10 +125,12 @@ int commandSetText(const CliOptions& options) {
   }
   (*slots)[static_cast<std::size_t>(*slot)] = *parse.bytes;
   if (const auto message = writeTextMemoryFile(file, *slots)) {
-    reportError({message->text + " (" + file.string() + ")"}, false);
+    reportError({message->text + " (" + file.string() + ")", "file"});
     return ExitUsage;
   }
-  if (!options.quiet) std::cout << "Text " << *slot << " gespeichert in " << file.string() << '\n';
+  if (!options.quiet) {
+    (options.json ? std::cerr : std::cout) << "Text " << *slot << " gespeichert in " << file.string() << '\n';
+  }
   return ExitOk;
 }
 

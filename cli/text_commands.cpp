@@ -2,10 +2,12 @@
 
 #include "cli/chosen_port.h"
 #include "cli/command_arguments.h"
+#include "cli/command_report.h"
 #include "cli/console_transfer_view.h"
 #include "cli/exit_codes.h"
 #include "cli/error_report.h"
 #include "cli/send_verify.h"
+#include "textmem/memory_image.h"
 #include "textmem/text_files.h"
 #include "textmem/text_transfer.h"
 
@@ -23,13 +25,15 @@ int commandSendTexts(CliContext& context) {
   }
   EditorSession session;
   replaceAllSlots(session, std::move(*read.slots));
+  commandReport().addText("file", file.string());
 
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
-  ConsoleTransferView view(context.options.quiet);
+  ConsoleTransferView view(context.options);
   const WriteRecorder written(context.link);
   switch (sendTexts(context.link, session, context.options.dataDir, view)) {
     case TransferOutcome::Done:
+      commandReport().addNumber("bytes", static_cast<long long>(writtenByteCount(written.blocks())));
       // The send has waited its countdown already.
       return arguments->has(VerifyFlag) ? verifyWrites(context, written.blocks(), false) : ExitOk;
     case TransferOutcome::Refused:
@@ -43,15 +47,17 @@ int commandSendTexts(CliContext& context) {
 int commandFetchTexts(CliContext& context) {
   const auto file = singleFileArgument(context.options.command, context.options.arguments);
   if (!file) return ExitUsage;
+  commandReport().addText("file", file->string());
 
   std::filesystem::create_directories(context.options.dataDir);
   openChosenPort(context);
-  ConsoleTransferView view(context.options.quiet);
+  ConsoleTransferView view(context.options);
   EditorSession session;
   bool imageFetched = false;
   if (fetchTexts(context.link, session, context.options.dataDir, imageFetched, view) != TransferOutcome::Done) {
     return ExitNoDisplay;
   }
+  commandReport().addNumber("bytes", static_cast<long long>(MemoryImage::size));
   if (const auto message = writeTextMemoryFile(*file, session.memory.slots())) {
     printMessage(*message);
     return ExitUsage;

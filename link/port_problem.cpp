@@ -2,15 +2,14 @@
 
 namespace lumivox {
 
-std::string portProblemText(const OpenProblem& problem, int port) {
-  const std::string where = problem.device + " (COM " + std::to_string(port) + ")";
+std::string portProblemText(const OpenProblem& problem, std::optional<int> port) {
+  const std::string where = port ? problem.device + " (COM " + std::to_string(*port) + ")" : problem.device;
   switch (problem.kind) {
     case OpenProblem::Kind::None:
       return {};
     case OpenProblem::Kind::NoDevice:
-      return "Das Gerät " + where +
-             " gibt es nicht. Ist der Adapter eingesteckt? Welches Gerät hinter welcher Nummer steht, sagt "
-             "ports.map im Datenverzeichnis.";
+      return "Das Gerät " + where + " gibt es nicht. Ist der Adapter eingesteckt?" +
+             (port ? " Welches Gerät hinter welcher Nummer steht, sagt ports.map im Datenverzeichnis." : "");
     case OpenProblem::Kind::Permission:
       return "Keine Berechtigung für " + where + ". Abhilfe: den Benutzer in die Gruppe " + problem.group +
              " aufnehmen (sudo adduser $USER " + problem.group + ") und neu anmelden.";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct RefusedPort {
 };
 
 // Why COM `port` could not be opened and what helps, in the words of the troubleshooting section of the README.
-std::string portProblemText(const OpenProblem& problem, int port);
+// Without a port the device was given by its path, and neither a COM number nor the port map is involved.
+std::string portProblemText(const OpenProblem& problem, std::optional<int> port);
 
 // Shown before the search's "no display" message: each refused port with its remedy.
 Message refusedPortsMessage(const std::vector<RefusedPort>& refused);

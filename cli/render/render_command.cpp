@@ -8,7 +8,9 @@
 #include <system_error>
 
 #include "app/data_files.h"
+#include "cli/command_report.h"
 #include "cli/console_host.h"
+#include "cli/error_report.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_text.h"
 #include "render/gif_animation.h"
@@ -18,8 +20,6 @@
 namespace lumivox {
 
 namespace {
-
-const char* const Prefix = "lumivox-cli render: ";
 
 std::filesystem::path programDirectory() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
@@ -35,11 +35,12 @@ bool endsWithGif(const std::filesystem::path& path) {
   return extension == ".gif";
 }
 
-std::string seconds(std::int64_t micros) {
+// Seconds with three decimals: a German text has a comma, JSON a point.
+std::string seconds(std::int64_t micros, char decimalPoint) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", static_cast<double>(micros) / 1e6);
   std::string result = text;
-  std::replace(result.begin(), result.end(), '.', ',');
+  std::replace(result.begin(), result.end(), '.', decimalPoint);
   return result;
 }
 
@@ -48,10 +49,13 @@ std::string seconds(std::int64_t micros) {
 int commandRender(const CliOptions& options) {
   const RenderParse parse = parseRenderArguments(options.arguments);
   if (!parse.options) {
-    std::cerr << Prefix << parse.error << "\n" << RenderUsage;
+    reportUsageError("render: " + parse.error);
+    std::cerr << RenderUsage;
     return ExitUsage;
   }
-  return runRender(*parse.options, {options.dataDir, shippedDirectories(programDirectory())}, std::cout, std::cerr);
+  // With --json standard output holds the object alone.
+  return runRender(*parse.options, {options.dataDir, shippedDirectories(programDirectory())},
+                   options.json ? std::cerr : std::cout, std::cerr);
 }
 
 int runRender(const RenderOptions& options, const RenderDirectories& directories, std::ostream& out,
@@ -61,7 +65,7 @@ int runRender(const RenderOptions& options, const RenderDirectories& directories
   if (!texts.slots) {
     const std::string reason =
         texts.message ? std::string(texts.message->text) : "Die Datei kann nicht gelesen werden !";
-    err << Prefix << reason << " (" << options.textFile.string() << ")\n";
+    reportError({reason + " (" + options.textFile.string() + ")", "file"});
     return ExitUsage;
   }
 
@@ -79,24 +83,29 @@ int runRender(const RenderOptions& options, const RenderDirectories& directories
   RenderHooks hooks;
   hooks.realTime = realTime.get();
   hooks.note = [&err](const std::string& text) { err << terminalText(text) << '\n'; };
-  hooks.warning = [&err](const std::string& text) { err << Prefix << text << '\n'; };
+  hooks.warning = [](const std::string& text) { reportError({text}); };
 
   const RenderOutcome outcome = renderSlot(*texts.slots, options, glyphs, *sink, hooks);
   if (outcome.failure == RenderFailure::Input || outcome.failure == RenderFailure::Output) {
-    err << Prefix << outcome.message << '\n';
+    reportError({outcome.message, outcome.failure == RenderFailure::Input ? "input" : "output"});
     return ExitUsage;
   }
   if (outcome.frames == 0 && outcome.failure != RenderFailure::None) {
-    err << Prefix << outcome.message << '\n';
+    reportError({outcome.message, "run-failed"});
     return ExitRunFailed;
   }
+  CommandReport& report = commandReport();
+  report.addText("file", options.out.string());
+  report.addNumber("frames", static_cast<long long>(outcome.frames));
+  report.addNumber("passes", outcome.passesPlayed);
+  report.addJson("duration", seconds(outcome.simulatedMicros, '.'));
   out << outcome.frames << " Bilder nach " << options.out.string() << " geschrieben, " << outcome.passesPlayed
       << (outcome.passesPlayed == 1 ? " Durchlauf" : " Durchläufe") << ", Dauer "
-      << seconds(outcome.simulatedMicros) << " s";
-  if (options.realTime) out << " (gemessen " << seconds(outcome.realMicros) << " s)";
+      << seconds(outcome.simulatedMicros, ',') << " s";
+  if (options.realTime) out << " (gemessen " << seconds(outcome.realMicros, ',') << " s)";
   out << "\n";
   if (outcome.failure != RenderFailure::None) {
-    err << Prefix << outcome.message << '\n';
+    reportError({outcome.message, "run-failed"});
     return ExitRunFailed;
   }
   return ExitOk;

@@ -19,8 +19,8 @@ struct RenderDirectories {
 // `lumivox-cli render FILE.tsp --slot N --out PATH ...`: plays a slot headless and writes its frames.
 int commandRender(const CliOptions& options);
 
-// Reads the text file and renders the slot. Progress and the summary go to `out`, messages, questions and
-// errors (German) to `err`. Returns the exit code.
+// Reads the text file and renders the slot. The summary goes to `out`, notes and questions (German) to `err`,
+// errors through the run's report (cli/error_report.h), which also keeps what was written. Returns the exit code.
 int runRender(const RenderOptions& options, const RenderDirectories& directories, std::ostream& out,
               std::ostream& err);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/command_report.h"
 #include "cli/exit_codes.h"
 #include "common/data_file_names.h"
 #include "tests/support/temp_dir.h"
@@ -14,8 +15,8 @@
 namespace lumivox {
 namespace {
 
-// The command around the renderer: it reads the text file, prints the summary and each problem under its
-// name, and answers with the exit code scripts test.
+// The command around the renderer: it reads the text file, prints the summary, reports each problem in its
+// words and answers with the exit code scripts test.
 TEST(RenderRun, PrintsTheSummaryAndTellsFileErrorsFromRunErrorsByExitCode) {
   testing::TempDir dir;
   const std::filesystem::path dataDir = dir / "data";
@@ -38,10 +39,19 @@ TEST(RenderRun, PrintsTheSummaryAndTellsFileErrorsFromRunErrorsByExitCode) {
   const auto run = [&](const RenderOptions& changed) {
     out.str("");
     err.str("");
+    commandReport().begin("render", true);
     return runRender(changed, {dataDir, {dir / "program"}}, out, err);
+  };
+  const auto object = [](int exitCode) {
+    std::ostringstream json;
+    commandReport().finish(exitCode, json);
+    return json.str();
   };
 
   ASSERT_EQ(run(options), ExitOk) << err.str();
+  const std::string done = object(ExitOk);
+  EXPECT_NE(done.find("\"file\": \"" + options.out.string() + "\", \"frames\": "), std::string::npos) << done;
+  EXPECT_NE(done.find("\"passes\": 1, \"duration\": "), std::string::npos) << done;
   const std::string summary = out.str();
   EXPECT_GT(std::atoi(summary.c_str()), 0) << summary;  // the number of frames first
   EXPECT_NE(summary.find(" Bilder nach " + options.out.string() + " geschrieben, 1 Durchlauf, Dauer "),
@@ -55,33 +65,38 @@ TEST(RenderRun, PrintsTheSummaryAndTellsFileErrorsFromRunErrorsByExitCode) {
     RenderOptions options;
     int exitCode;
     std::string error;
+    std::string name;
+    std::string note;  // what the operator was asked or told on the way
   } cases[] = {
       {"empty slot", [&] { auto o = options; o.slot = 4; return o; }(), ExitRunFailed,
-       "lumivox-cli render: Der Textspeicher 4 ist leer\n"},
+       "Der Textspeicher 4 ist leer", "run-failed", ""},
       {"question answered No", [&] { auto o = options; o.slot = 1; o.stopOnQuestion = true; return o; }(),
-       ExitRunFailed, "' ist zu lang zum Einschießen!\nWeiter mit Laufschrift? Nein\n"},
+       ExitRunFailed, "", "run-failed", "' ist zu lang zum Einschießen!\nWeiter mit Laufschrift? Nein\n"},
       {"size", [&] { auto o = options; o.columns = 130; o.sizeDigit = 3; return o; }(), ExitUsage,
-       "lumivox-cli render: Die Größe 3 gibt es für 130 Spalten nicht (möglich: 1)\n"},
+       "Die Größe 3 gibt es für 130 Spalten nicht (möglich: 1)", "input", ""},
       {"output", [&] { auto o = options; o.out = o.textFile / "x.gif"; return o; }(), ExitUsage,
-       "lumivox-cli render: Die Datei " + (options.textFile / "x.gif").string() + " kann nicht geschrieben werden\n"},
+       "Die Datei " + (options.textFile / "x.gif").string() + " kann nicht geschrieben werden", "output", ""},
       {"graphic set", [&] { auto o = options; o.graphicsFile = dir / "fehlt.dgr"; return o; }(), ExitUsage,
-       "lumivox-cli render: Der Grafiksatz " + (dir / "fehlt.dgr").string() + " kann nicht gelesen werden\n"},
+       "Der Grafiksatz " + (dir / "fehlt.dgr").string() + " kann nicht gelesen werden", "input", ""},
       {"text file", [&] { auto o = options; o.textFile = dir / "kaputt.tsp"; return o; }(), ExitUsage,
-       "Die Datei ist keine Textspeicherdatei !"},
+       "Die Datei ist keine Textspeicherdatei !", "file", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(run(c.options), c.exitCode);
-    EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+    EXPECT_NE(commandReport().errorMessage().find(c.error), std::string::npos) << commandReport().errorMessage();
+    EXPECT_NE(object(c.exitCode).find("\"error\": \"" + c.name + "\""), std::string::npos) << object(c.exitCode);
+    EXPECT_NE(err.str().find(c.note), std::string::npos) << err.str();
     if (std::string(c.what) == "empty slot") {
       EXPECT_EQ(out.str(), "") << "an empty slot claimed pictures";
+      EXPECT_EQ(object(c.exitCode).find("frames"), std::string::npos) << "an empty slot claimed pictures";
     }
   }
 
   std::filesystem::remove(dataDir / file_names::font);
   EXPECT_EQ(run(options), ExitUsage);
-  EXPECT_EQ(err.str(),
-            "lumivox-cli render: Der Zeichensatz VE2004_2.DFN fehlt im Datenverzeichnis " + dataDir.string() + "\n");
+  EXPECT_EQ(commandReport().errorMessage(),
+            "Der Zeichensatz VE2004_2.DFN fehlt im Datenverzeichnis " + dataDir.string());
 }
 
 TEST(RenderArguments, AllOptionsAreReadAndBadOnesRefusedWithAReason) {
