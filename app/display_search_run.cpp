@@ -16,7 +16,7 @@ SearchOutcome runDisplaySearch(ProgramSettings& settings, SettingsFile& settings
   settings.displayMissing = true;
   settings.portAvailable.fill(0);
 
-  const SearchOutcome outcome = searchDisplay(link, {lineSettingsOf(settings), firstPort, lastPort, onPortTried});
+  const SearchOutcome outcome = searchDisplay(link, {lineSettingsOf(settings), firstPort, lastPort, false, onPortTried});
   settings.portAvailable = outcome.portAvailable;
   if (!outcome.foundPort) {
     settings.columnCount = MissingDisplayColumns;

@@ -54,7 +54,7 @@ int commandSearch(CliContext& context) {
   if (context.options.device) {
     // Only the given device, and the data directory is left alone.
     commandReport().setPlace({std::nullopt, *context.options.device});
-    outcome = searchDisplay(context.link, {lineSettingsOf(context.settings), 1, 1, {}});
+    outcome = searchDisplay(context.link, {lineSettingsOf(context.settings), 1, 1, true, {}});
     if (outcome.foundPort) context.link.openDisplayPort(1, lineSettingsOf(context.settings));
   } else {
     std::error_code error;

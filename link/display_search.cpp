@@ -68,7 +68,7 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
   line.pauseTicks(SettleTicks);
   line.setTimer(false);
   if (!outcome.foundPort) {
-    if (!outcome.refusedPorts.empty()) show(link.host(), refusedPortsMessage(outcome.refusedPorts));
+    if (!outcome.refusedPorts.empty()) show(link.host(), refusedPortsMessage(outcome.refusedPorts, request.deviceByPath));
     show(link.host(), link_texts::noDisplayFound);
   }
   link.host().setBusyPointer(false);

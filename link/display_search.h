@@ -38,6 +38,8 @@ struct DisplaySearchRequest {
   LineSettings settings;
   int firstPort = PortMap::firstPort;
   int lastPort = PortMap::lastPort;
+  // The device was given by its path, not by a COM number: a refusal names the device alone.
+  bool deviceByPath = false;
   // Shown before each port is tried, e.g. to write "suche Lumivox an Com 3  ".
   std::function<void(int port, const std::string& line)> onPortTried;
 };

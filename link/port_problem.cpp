@@ -23,11 +23,11 @@ std::string portProblemText(const OpenProblem& problem, std::optional<int> port)
   return "Das Gerät " + where + " lässt sich nicht öffnen: " + problem.detail;
 }
 
-Message refusedPortsMessage(const std::vector<RefusedPort>& refused) {
+Message refusedPortsMessage(const std::vector<RefusedPort>& refused, bool deviceByPath) {
   std::string text;
   for (const RefusedPort& port : refused) {
     if (!text.empty()) text += "\r\n";
-    text += portProblemText(port.problem, port.port);
+    text += portProblemText(port.problem, deviceByPath ? std::nullopt : std::optional<int>(port.port));
   }
   return {text, "Schnittstelle nicht geöffnet", MessageIcon::Warning};
 }

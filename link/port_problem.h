@@ -33,7 +33,8 @@ struct RefusedPort {
 // Without a port the device was given by its path, and neither a COM number nor the port map is involved.
 std::string portProblemText(const OpenProblem& problem, std::optional<int> port);
 
-// Shown before the search's "no display" message: each refused port with its remedy.
-Message refusedPortsMessage(const std::vector<RefusedPort>& refused);
+// Shown before the search's "no display" message: each refused port with its remedy; deviceByPath leaves out the
+// COM numbers of a device given by its path.
+Message refusedPortsMessage(const std::vector<RefusedPort>& refused, bool deviceByPath = false);
 
 }  // namespace lumivox

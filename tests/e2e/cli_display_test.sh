@@ -42,7 +42,7 @@ mkdir "$data/VA2000.ini"
 err=$("$cli" --data-dir "$data" search 2>&1 >/dev/null)
 rc=$?
 [ $rc -eq 2 ] || fail "search with an unwritable VA2000.ini exit $rc"
-[ "$err" = "Die Datei VA2000.ini kann nicht geschrieben werden !" ] || fail "unwritable VA2000.ini: $err"
+[ "$err" = "lumivox-cli: Die Datei VA2000.ini kann nicht geschrieben werden !" ] || fail "unwritable VA2000.ini: $err"
 rmdir "$data/VA2000.ini"
 mv "$work/VA2000.ini.kept" "$data/VA2000.ini"
 "$cli" --data-dir "$data" status --json | grep -q '"columns": 95' || fail "status through the stored port"

@@ -30,7 +30,7 @@ start_emulator --memory "$work/sign.img" --busy-ms 50 --text-busy-ms 300
 start_ser2net "$device"
 for address in "rfc2217://127.0.0.1:$rfc_port" "tcp://127.0.0.1:$raw_port"; do
   out=$("$cli" --data-dir "$data" --device "$address" status 2>&1) || fail "status over $address: $out"
-  echo "$out" | grep -qF "Anzeige an COM 1 ($address)" || fail "status names the address: $out"
+  echo "$out" | grep -qx "Anzeige an $address" || fail "status names the address alone: $out"
   echo "$out" | grep -q "Spalten: 80" || fail "status over $address: $out"
 
   out=$("$cli" --quiet --data-dir "$data" --device "$address" send-texts "$sent" --verify 2>&1) ||
@@ -98,7 +98,8 @@ echo "$out" | grep -q '"error": "no-answer"' || fail "raw TCP took the program's
 # Four data bits: the server does not take them, and the port does not open.
 out=$("$cli" --quiet --json --data-dir "$data" --device "rfc2217://127.0.0.1:$rfc_port" --data-bits 4 status 2>/dev/null)
 echo "$out" | grep -q '"error": "port-not-open"' || fail "four data bits: $out"
-echo "$out" | grep -qF "rfc2217://127.0.0.1:$rfc_port (COM 1)" && echo "$out" | grep -q "19200,N,4,2" ||
+echo "$out" | grep -qF "Die Verbindung zu rfc2217://127.0.0.1:$rfc_port kam nicht zustande" &&
+  echo "$out" | grep -q "19200,N,4,2" ||
   fail "four data bits named: $out"
 
 # 5. A round trip of 20 ms (10 ms each way at the relay): every exchange still succeeds.

@@ -19,11 +19,13 @@ cp "$sent" "$work/sent.before"
 data="$work/data"
 mkdir -p "$data"
 start_emulator --memory "$work/sign.img" --text-busy-ms 300
-out=$("$cli" --data-dir "$data" --device "$device" send-texts "$sent" 2>"$work/send.err")
+# --progress shows the progress on standard error, which here is no terminal.
+out=$("$cli" --progress --data-dir "$data" --device "$device" send-texts "$sent" 2>"$work/send.err")
 rc=$?
 [ $rc -eq 0 ] || fail "send-texts exit $rc: $(cat "$work/send.err")"
-echo "$out" | grep -q "Texte zur Anzeige übertragen" || fail "send progress caption: $out"
-echo "$out" | grep -q "100 %" || fail "send progress end: $out"
+[ -z "$out" ] || fail "send-texts wrote on standard output: $out"
+grep -q "Texte zur Anzeige übertragen" "$work/send.err" || fail "send progress caption: $(cat "$work/send.err")"
+grep -q "100 %" "$work/send.err" || fail "send progress end: $(cat "$work/send.err")"
 grep -q "Textspeicher wurde übertragen" "$work/send.err" || fail "send message: $(cat "$work/send.err")"
 grep -q "Sekunden muß nun gewartet werden" "$work/send.err" || fail "no countdown: $(cat "$work/send.err")"
 cmp -s "$sent" "$work/sent.before" || fail "send-texts changed its input"
@@ -43,7 +45,9 @@ fetched="$work/fetched.tsp"
 out=$("$cli" --data-dir "$data" --device "$device" fetch-texts "$fetched" 2>"$work/fetch.err")
 rc=$?
 [ $rc -eq 0 ] || fail "fetch-texts exit $rc: $(cat "$work/fetch.err")"
-echo "$out" | grep -q "Textpeicher holen" || fail "fetch caption: $out"
+# Without a terminal and without --progress: no progress at all, only what was done.
+[ "$out" = "Texte gespeichert in $fetched" ] || fail "fetch-texts output: $out"
+! grep -q "Textpeicher holen\|%" "$work/fetch.err" || fail "progress where nobody watches: $(cat "$work/fetch.err")"
 cmp -s "$fetched" "$sent" || fail "fetched texts differ: $(od -c "$fetched" | head -5)"
 cmp -s "$data/anzeige.dat" "$work/sign.img" || fail "anzeige.dat after fetch is not the sign's memory"
 [ -f "$data/Texte.dte" ] || fail "Texte.dte not written"

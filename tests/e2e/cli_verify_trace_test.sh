@@ -70,7 +70,9 @@ rc=$?
   fail "verify message: $err"
 # Scripts get the difference named.
 json=$(cli --quiet --json send-texts "$sent" --verify 2>/dev/null)
-echo "$json" | grep -qF '{"error": "verify-differs", "address": "0xA005", "message": "Gegenprobe fehlgeschlagen: an Adresse 0xA005' ||
+json_object "$json"
+[ "$(json_value "$json" error)" = '"verify-differs"' ] && [ "$(json_value "$json" address)" = '"0xA005"' ] &&
+  [ "$(json_value "$json" verify)" = '"differs"' ] && json_value "$json" message | grep -q "^\"Gegenprobe fehlgeschlagen: an Adresse 0xA005" ||
   fail "verify difference as JSON: $json"
 
 # A read-back that fails: exit 1 with the link's error.

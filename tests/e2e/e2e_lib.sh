@@ -50,3 +50,14 @@ eventually() {
   for _ in $(seq 30); do "$@" 2>/dev/null && return 0; sleep 0.1; done
   return 1
 }
+
+# Fails unless $1 is exactly one JSON object and nothing else, as --json promises for standard output.
+json_object() {
+  printf '%s' "$1" | python3 -c 'import json, sys; sys.exit(0 if isinstance(json.load(sys.stdin), dict) else 1)' 2>/dev/null ||
+    fail "not exactly one JSON object: $1"
+}
+
+# The value of key $2 in the JSON object $1, written as JSON ("null" when the object lacks it).
+json_value() {
+  printf '%s' "$1" | python3 -c 'import json, sys; print(json.dumps(json.load(sys.stdin).get(sys.argv[1]), ensure_ascii=False))' "$2"
+}

@@ -223,7 +223,7 @@ std::string differences(const std::map<std::string, std::string>& before,
 }
 
 std::string jsonFailure(const std::string& out) {
-  const std::string key = "{\"error\": \"";
+  const std::string key = "\"error\": \"";
   const auto at = out.find(key);
   if (at == std::string::npos) return {};
   const auto end = out.find('"', at + key.size());
@@ -372,6 +372,8 @@ TEST_P(FaultMatrix, OneMessageExitOneBoundedAndFilesAsTheyMustBe) {
   // run's 35 to 50 MiB would be a fault of the program.
   EXPECT_LT(run.maxRssKiB, 128 * 1024) << context;
   EXPECT_EQ(differences(inputsBefore, snapshot(in_)), "") << "inputs are never changed";
+  EXPECT_TRUE(run.out.starts_with("{\"command\": ") && run.out.ends_with("}\n") && lineCount(run.out) == 1)
+      << "--json: standard output is the one object; " << context;
 
   const Expected expected = condition.expected(exchange);
   const bool succeeded = run.exitCode == 0;
@@ -402,9 +404,9 @@ TEST_P(FaultMatrix, OneMessageExitOneBoundedAndFilesAsTheyMustBe) {
 
   ASSERT_TRUE(expected.failure) << "exit " << run.exitCode << " where success was expected; " << context;
   EXPECT_EQ(run.exitCode, 1) << context;
-  const std::string noDisplay = "Es wurde keine Anzeige gefunden !\nEs wird eingestellt : Lumivox mit 95 Spalten\n";
+  const std::string noDisplay = "lumivox-cli: Es wurde keine Anzeige gefunden !\n";
   if (jsonFailure(run.out) == "no-display" && condition.path == Path::NothingListens) {
-    EXPECT_EQ(run.err, "Die Verbindung zu " + address_ + " (COM 1) kam nicht zustande: der Rechner weist die "
+    EXPECT_EQ(run.err, "lumivox-cli: Die Verbindung zu " + address_ + " kam nicht zustande: der Rechner weist die "
                        "Verbindung ab (läuft der Server an Port " + address_.substr(address_.rfind(':') + 1) +
                        "?).\n" + noDisplay)
         << "the server named, then the one message; " << context;
