@@ -51,10 +51,12 @@ function emit() {
   text = ""
 }'
 
-# An option line starts with two blanks and a dash; its description follows after two or more blanks and goes
-# on in the more deeply indented lines below it.
+# Under the heading "Optionen:" an option line starts with two blanks and a dash; its description follows after
+# two or more blanks and goes on in the more deeply indented lines below it. A line without indent ends the list.
 help_entries() {
   awk "$common_awk"'
+    /^[^ ]/ { emit(); in_options = ($0 == "Optionen:"); next }
+    !in_options { next }
     /^  -/ {
       emit()
       line = substr($0, 3)
@@ -116,6 +118,7 @@ page_entries() {
 
 declare -A page_heading page_text
 while IFS=$'\t' read -r names heading text; do
+  [ -z "${page_heading[$names]+set}" ] || fail "$names: $page has two entries under OPTIONEN"
   page_heading[$names]=$heading
   page_text[$names]=$text
 done < <(page_entries)
