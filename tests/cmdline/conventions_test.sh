@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Help and version answer with 0 and need no display; a usage error ends with 2 and a message, and an
-# unknown option needs no display either.
+# unknown option or a word too many needs no display either.
 set -uo pipefail
 program=$1
 version=$2
