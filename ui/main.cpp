@@ -10,6 +10,7 @@
 #include "app/data_files.h"
 #include "link/start_options.h"
 #include "platform/serial_link.h"
+#include "ui/command_line_help.h"
 #include "ui/hm.h"
 
 using namespace lumivox;
@@ -17,24 +18,35 @@ using namespace lumivox;
 namespace {
 
 struct Options {
-  QCommandLineOption dataDir{"data-dir", "Programmverzeichnis mit den Datendateien.", "DIR"};
+  QCommandLineOption dataDir{"data-dir", "Programmverzeichnis mit den Datendateien", "DIR"};
   QCommandLineOption adapterDelay{
       "adapter-delay-ms",
-      "So lange darf der Schnittstellenadapter empfangene Bytes zurückhalten (0 bis 1000; Vorgabe: der Wert "
-      "des Treibers, sonst 100).",
+      "So lange darf der Schnittstellenadapter empfangene Bytes zurückhalten, 0 bis 1000 Millisekunden; jede "
+      "Wartezeit auf die Anzeige wird darum verlängert (Vorgabe: der Wert des Treibers, sonst 100; an einem "
+      "Pseudo-Terminal 250; über das Netz 250 und die doppelte beim Verbinden gemessene Umlaufzeit)",
       "N"};
   QCommandLineOption trace{
       "trace",
-      "Jedes gesendete und empfangene Byte mit Zeit in DATEI mitschreiben (für eine Anfrage beim Kundendienst).",
+      "Jedes gesendete und empfangene Byte mit seiner Zeit in DATEI mitschreiben, für eine Anfrage beim Kundendienst",
       "DATEI"};
+  // Our own rather than Qt's, whose descriptions are English.
+  QCommandLineOption help{{"h", "help"}, "Die Optionen zeigen"};
+  QCommandLineOption helpAll{"help-all", "Die Optionen samt denen von Qt zeigen"};
+  QCommandLineOption version{{"v", "version"}, "Die Versionsnummer zeigen"};
 
-  std::array<const QCommandLineOption*, 3> all() const { return {&dataDir, &adapterDelay, &trace}; }
+  std::array<const QCommandLineOption*, 6> all() const {
+    return {&dataDir, &adapterDelay, &trace, &help, &helpAll, &version};
+  }
+  // The option answered with text alone, if one was given.
+  const QCommandLineOption* textAnswer(const QCommandLineParser& parser) const {
+    for (const QCommandLineOption* option : {&helpAll, &help, &version}) {
+      if (parser.isSet(*option)) return option;
+    }
+    return nullptr;
+  }
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
-  parser.setApplicationDescription("Steuerprogramm für Lumivox-Werbeanzeigen");
-  parser.addHelpOption();
-  parser.addVersionOption();
   for (const QCommandLineOption* option : options.all()) parser.addOption(*option);
 }
 
@@ -46,9 +58,9 @@ bool takesValue(const QString& name, const Options& options) {
 }
 
 // Qt takes its own options (-platform, -style, -geometry, ...) out of the command line only while it connects to
-// the display, and without a display it aborts before that. Our options with their values and every other
-// option written with two dashes or as a single letter can be judged earlier; single-dash words and the words
-// after them are Qt's.
+// the display, and without a display it aborts before that. Our options with their values, every other option
+// written with two dashes or as a single letter, and the words the program does not take can be judged earlier.
+// A single-dash word is Qt's, and so is a word right after it: the value of those of its options that take one.
 QStringList judgedWithoutDisplay(const QStringList& arguments, const Options& options) {
   QStringList judged{arguments.value(0)};
   for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -60,12 +72,16 @@ QStringList judgedWithoutDisplay(const QStringList& arguments, const Options& op
       judged << argument;
       const QString name = argument.mid(2).section('=', 0, 0);
       if (!argument.contains('=') && takesValue(name, options) && i + 1 < arguments.size()) judged << arguments[++i];
+    } else if (argument.startsWith('-')) {
+      if (i + 1 < arguments.size() && !arguments[i + 1].startsWith('-')) ++i;
+    } else {
+      judged << argument;
     }
   }
   return judged;
 }
 
-// Qt's own texts (file choosers, standard buttons, the help's headings) in German, like the rest of the program.
+// Qt's own texts (file choosers, standard buttons, the command line's errors) in German, like the rest of the program.
 void installGermanQtTexts(QTranslator& translator) {
   if (translator.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&translator);
@@ -73,19 +89,22 @@ void installGermanQtTexts(QTranslator& translator) {
 }
 
 // False after a usage message: an unknown option, a missing value, or words the program does not take.
-bool readCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+bool readCommandLine(QCommandLineParser& parser, const Options& options, const QStringList& arguments) {
   QString problem;
   if (!parser.parse(arguments)) {
     problem = parser.errorText();
   } else if (!parser.positionalArguments().isEmpty()) {
-    problem = "Überzählige Angabe: " + parser.positionalArguments().first();
+    const QString extra = parser.positionalArguments().first();
+    const QCommandLineOption* answer = options.textAnswer(parser);
+    problem = answer ? "--" + answer->names().last() + " erwartet keine weiteren Angaben (überzählig: " + extra + ")"
+                     : "Überzählige Angabe: " + extra;
   }
   if (problem.isEmpty()) return true;
   std::fprintf(stderr, "lumivox: %s\n(lumivox --help zeigt die Optionen)\n", problem.toLocal8Bit().constData());
   return false;
 }
 
-// What both ways of starting share: the application's name and version, Qt's texts in German and the options.
+// What both ways of starting share: the application's name, Qt's texts in German and the options.
 struct CommandLine {
   QTranslator qtTexts;
   QCommandLineParser parser;
@@ -96,15 +115,14 @@ struct CommandLine {
   // False after a usage message.
   bool read(const QStringList& arguments) {
     QCoreApplication::setApplicationName("lumivox");
-    QCoreApplication::setApplicationVersion(LUMIVOX_VERSION);
     installGermanQtTexts(qtTexts);
-    return readCommandLine(parser, arguments);
+    return readCommandLine(parser, options, arguments);
   }
 
-  // Help, version and a wrong option are answered with text alone, so they must not need a display either.
+  // Help, version and a wrong command line are answered with text alone, so they must not need a display either.
   bool needsWindow(const QStringList& arguments) {
     if (!parser.parse(judgedWithoutDisplay(arguments, options))) return false;
-    return !parser.isSet("help") && !parser.isSet("help-all") && !parser.isSet("version");
+    return parser.positionalArguments().isEmpty() && !options.textAnswer(parser);
   }
 };
 
@@ -119,7 +137,13 @@ int answerWithText(int argc, char** argv) {
   CommandLine commandLine;
   const QStringList arguments = judgedWithoutDisplay(app.arguments(), commandLine.options);
   if (!commandLine.read(arguments)) return ExitUsage;
-  commandLine.parser.process(arguments);  // shows the help or the version and ends the program
+  const Options& options = commandLine.options;
+  const QCommandLineOption* answer = options.textAnswer(commandLine.parser);
+  if (answer == &options.version) {
+    std::fputs("lumivox " LUMIVOX_VERSION "\n", stdout);
+  } else {
+    std::fputs(commandLineHelp(options.all(), answer == &options.helpAll).c_str(), stdout);
+  }
   return 0;
 }
 

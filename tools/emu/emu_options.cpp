@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
+#include "common/help_columns.h"
 #include "emulator/fault_text.h"
 #include "link/port_map.h"
 
@@ -140,38 +142,43 @@ EmuCommandLine parseEmuOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string emuUsage() {
-  return "Aufruf: lumivox-emu [Optionen]\n"
-         "Eine simulierte Lumivox-Anzeige an einem neuen Pseudo-Terminal. Die erste Ausgabezeile ist der\n"
-         "Gerätepfad; die Anzeige arbeitet bis SIGINT oder SIGTERM.\n"
-         "  --columns N         LED-Spalten, 1 bis 255 (Vorgabe 80; gilt vor der Zahl in --memory)\n"
-         "  --firmware V        Firmware-Version, 0 bis 255 (Vorgabe 25)\n"
-         "  --active N          aktiver Textspeicher, 0 bis 50 (Vorgabe 0)\n"
-         "  --memory DATEI      Speicherabbild (7424 Bytes): geladen, wenn vorhanden, nach jeder Änderung gesichert\n"
-         "  --link PFAD         symbolischer Verweis auf das Gerät, ersetzt, wenn vorhanden, am Ende entfernt\n"
-         "  --com N --data-dir DIR\n"
-         "                      das Gerät als COM N (1 bis 16) in die Schnittstellenliste von DIR eintragen;\n"
-         "                      am Ende wieder ausgetragen\n"
-         "  --baud N --parity N|E|O --data-bits 5..8 --stop-bits 1|2\n"
-         "                      die Leitungseinstellung der Anzeige (Vorgabe 19200 N 8 2)\n"
-         "  --busy-ms N         Belegtzeit nach kurzen Speicherbefehlen, \"N\", \"U\" und \"R\" (Vorgabe 200)\n"
-         "  --text-busy-ms N    Belegtzeit nach dem Speichern des Textbereichs (Vorgabe 1500)\n"
-         "  --reaction-us N     Verzögerung, bevor eine Antwort beginnt (Vorgabe 1000)\n"
-         "  --timeout-ms N      Stille, die einen unfertigen Austausch beendet (Vorgabe 500)\n"
-         "  --latency-ms N      Antworten kommen in Schüben höchstens N ms auseinander an, wie über einen\n"
-         "                      USB-Seriell-Adapter (Vorgabe 0: sofort)\n"
-         "  --stall-ms N,every=K\n"
-         "                      die Ausgabe der Anzeige hält nach je K Bytes N ms an\n"
-         "  --fault NAME[,SCHLÜSSEL=WERT|persistent]...\n"
-         "                      einen Fehler einbauen; wiederholbar. Namen: " +
-         faultNames() +
-         ".\n"
-         "                      Schlüssel: skip (Gelegenheiten auslassen), index, count, value, delay-ms;\n"
-         "                      Zahlen auch hexadezimal (0xA005). corrupt-store: die Anzeige speichert das Byte\n"
-         "                      an Adresse index mit value verknüpft (XOR), etwa corrupt-store,index=0xA005,value=1\n"
-         "  -h, --help          diese Hilfe\n"
-         "  --version           Versionsnummer\n"
-         "Exit-Status: 0 beendet durch SIGINT oder SIGTERM, 1 die Anzeige konnte nicht arbeiten,\n"
-         "2 falscher Aufruf\n";
+  const std::pair<std::string, std::string> options[] = {
+      {"--columns N", "LED-Spalten, 1 bis 255 (Vorgabe 80; gilt vor der Zahl in --memory)"},
+      {"--firmware V", "Firmware-Version, 0 bis 255 (Vorgabe 25)"},
+      {"--active N", "Aktiver Textspeicher, 0 bis 50 (Vorgabe 0)"},
+      {"--memory DATEI", "Speicherabbild (7424 Bytes): geladen, wenn vorhanden, nach jeder Änderung gesichert"},
+      {"--link PFAD",
+       "Symbolischer Verweis auf das Gerät; ein vorhandener Verweis wird ersetzt, am Ende wird er entfernt"},
+      {"--com N --data-dir DIR",
+       "Das Gerät als COM N (1 bis 16) in die Schnittstellenliste ports.map von DIR eintragen; am Ende wird der "
+       "Eintrag wieder entfernt. Die beiden Optionen gehören zusammen"},
+      {"--baud N --parity N|E|O --data-bits 5..8 --stop-bits 1|2",
+       "Die Leitungseinstellung der Anzeige (Vorgabe 19200 N 8 2)"},
+      {"--busy-ms N", "Belegtzeit nach kurzen Speicherbefehlen, \"N\", \"U\" und \"R\" (Vorgabe 200)"},
+      {"--text-busy-ms N", "Belegtzeit nach dem Speichern des Textbereichs (Vorgabe 1500)"},
+      {"--reaction-us N", "Verzögerung, bevor eine Antwort beginnt (Vorgabe 1000)"},
+      {"--timeout-ms N", "Stille, die einen unfertigen Austausch beendet (Vorgabe 500)"},
+      {"--latency-ms N",
+       "Antworten kommen in Schüben höchstens N ms auseinander an, wie über einen USB-Seriell-Adapter "
+       "(Vorgabe 0: sofort)"},
+      {"--stall-ms N,every=K", "Die Ausgabe der Anzeige hält nach je K Bytes N ms an"},
+      {"--fault NAME[,SCHLÜSSEL=WERT|persistent]...",
+       "Einen Fehler einbauen; wiederholbar. Namen: " + faultNames() +
+           ". Schlüssel: skip (Gelegenheiten auslassen), index, count, value, delay-ms; Zahlen auch hexadezimal "
+           "(0xA005). corrupt-store: die Anzeige speichert das Byte an Adresse index mit value verknüpft (XOR), "
+           "etwa corrupt-store,index=0xA005,value=1; sie antwortet wie immer, nur der Speicher stimmt nicht"},
+      {"-h, --help", "Die Optionen zeigen"},
+      {"--version", "Die Versionsnummer zeigen"},
+  };
+  std::string usage =
+      "Aufruf: lumivox-emu [Optionen]\n"
+      "Eine simulierte Lumivox-Anzeige an einem neuen Pseudo-Terminal. Die erste\n"
+      "Ausgabezeile ist der Gerätepfad; die Anzeige arbeitet bis SIGINT oder SIGTERM.\n"
+      "Optionen:\n";
+  for (const auto& [heading, description] : options) usage += helpEntry(heading, description);
+  return usage +
+         "Exit-Status: 0 beendet durch SIGINT oder SIGTERM, 1 die Anzeige konnte nicht\n"
+         "arbeiten, 2 falscher Aufruf\n";
 }
 
 }  // namespace lumivox
