@@ -2,6 +2,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/data_files.h"
@@ -12,6 +13,7 @@
 #include "cli/error_report.h"
 #include "cli/render/render_command.h"
 #include "cli/service_commands.h"
+#include "cli/sign_fanout.h"
 #include "cli/slot_text_commands.h"
 #include "cli/text_commands.h"
 #include "link/start_options.h"
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
     return ExitUsage;
   }
   const CliOptions& options = *parse.options;
+  if (options.severalSigns()) {
+    std::set<std::string> signCommands;
+    for (const auto& [name, run] : DisplayCommands) signCommands.insert(name);
+    return runOnSeveralSigns(options, args, signCommands);
+  }
   // The simulation needs no port.
   if (options.command == "render") return commandRender(options);
   // The text memory file alone: no port either.
