@@ -12,10 +12,6 @@ namespace lumivox {
 
 namespace {
 
-std::string signName(const SignChoice& sign) {
-  return sign.port ? "COM " + std::to_string(*sign.port) : sign.device;
-}
-
 // Adds a sign of --port or --device: the first is the one every command reads, the others are further signs.
 // Nothing when it was named before.
 std::optional<std::string> addSign(CliOptions& options, const SignChoice& sign) {
@@ -30,6 +26,10 @@ std::optional<std::string> addSign(CliOptions& options, const SignChoice& sign) 
 }
 
 }  // namespace
+
+std::string signName(const SignChoice& sign) {
+  return sign.port ? "COM " + std::to_string(*sign.port) : sign.device;
+}
 
 bool takesValue(const std::string& option) {
   return option == "--data-dir" || option == "--port" || option == "--device" || option == "--baud" ||

@@ -15,6 +15,9 @@ struct SignChoice {
   bool operator==(const SignChoice&) const = default;
 };
 
+// "COM 3", or the device.
+std::string signName(const SignChoice& sign);
+
 // The command line of lumivox-cli: global options, a command and its arguments.
 struct CliOptions {
   std::filesystem::path dataDir;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "common/data_file_names.h"
 #include "link/port_map.h"
@@ -49,21 +50,29 @@ std::vector<std::string> argumentsFor(const std::vector<std::string>& args, cons
 }
 
 std::vector<SignChoice> signsOfPortMap(const std::filesystem::path& dataDir) {
+  const PortMap portMap = PortMap::load(dataDir);
   std::vector<SignChoice> signs;
-  for (const auto& [port, device] : PortMap::load(dataDir).entries()) signs.push_back({port, {}});
+  for (const auto& [port, device] : portMap.entries()) signs.push_back({port, {}});
   return signs;
 }
 
 // The refusal when two signs would write the same file of this name.
 std::string sameFileRefusal(const std::string& what, const std::string& file, const std::vector<SignChoice>& signs) {
-  std::set<std::string> files;
-  for (const SignChoice& sign : signs) files.insert(withSign(file, sign));
-  if (files.size() == signs.size()) return {};
-  const std::filesystem::path path(file);
-  const std::filesystem::path example =
-      path.parent_path() / (path.stem().string() + "-" + Placeholder + path.extension().string());
-  return what + " schreibt für jede Anzeige in dieselbe Datei " + file + "; " + Placeholder +
-         " im Dateinamen steht für die Anzeige (etwa " + example.string() + ")";
+  std::map<std::string, std::string> writers;
+  for (const SignChoice& sign : signs) {
+    const std::string written = withSign(file, sign);
+    const auto [earlier, fresh] = writers.emplace(written, signName(sign));
+    if (fresh) continue;
+    if (file.find(Placeholder) != std::string::npos) {
+      return what + " schreibt für " + earlier->second + " und " + signName(sign) + " in dieselbe Datei " + written;
+    }
+    const std::filesystem::path path(file);
+    const std::filesystem::path example =
+        path.parent_path() / (path.stem().string() + "-" + Placeholder + path.extension().string());
+    return what + " schreibt für jede Anzeige in dieselbe Datei " + file + "; " + Placeholder +
+           " im Dateinamen steht für die Anzeige (etwa " + example.string() + ")";
+  }
+  return {};
 }
 
 std::string fileRefusal(const CliOptions& options, const std::vector<SignChoice>& signs) {
@@ -119,7 +128,7 @@ SignJobsPlan planSignJobs(const CliOptions& options, const std::vector<std::stri
   const PortMap portMap = PortMap::load(options.dataDir);
   SignJobsPlan plan;
   for (const SignChoice& sign : signs) {
-    SignJob job{sign, sign.port ? "COM " + std::to_string(*sign.port) : sign.device, {}, argumentsFor(args, sign)};
+    SignJob job{sign, signName(sign), {}, argumentsFor(args, sign)};
     const auto device = sign.port ? portMap.device(*sign.port) : std::nullopt;
     job.label = device ? job.name + " (" + *device + ")" : job.name;
     plan.jobs.push_back(std::move(job));
