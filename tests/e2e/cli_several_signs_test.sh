@@ -92,7 +92,7 @@ rc=$?
 [ $rc -eq 1 ] || fail "status with a silent sign exit $rc: $out"
 echo "$out" | grep -qx "COM 2 (.*): Aktiver Textspeicher: 0, Spalten: 80, Version: 25" || fail "status line: $out"
 echo "$out" | grep -qFx "2 Anzeigen: 1 erledigt, 1 fehlgeschlagen ($silent)" || fail "summary with a failure: $out"
-out=$("$cli" --quiet --data-dir "$data" --port 2 --port 3 status 2>&1)
+out=$("$cli" --quiet --jobs 1 --data-dir "$data" --port 2 --port 3 status 2>&1)
 [ $? -eq 0 ] && [ -z "$out" ] || fail "quiet status on well signs spoke: $out"
 
 # Wrong calls: refused before any sign is touched.
@@ -110,20 +110,22 @@ refused "in dieselbe Datei $work/same.tsp" --port 1 --port 2 fetch-texts "$work/
 refused "--all braucht die Schnittstellenliste ports.map" --data-dir "$other" --all status
 [ ! -e "$work/same.tsp" ] && [ ! -e "$work/x.gif" ] || fail "a refused call wrote a file"
 
-# SIGTERM during two full reads: both children end, the signs are named as not finished, nothing is written.
-"$cli" --data-dir "$data" --port 1 --port 2 fetch-texts "$work/cut-{port}.tsp" >"$work/cut.out" 2>&1 &
+# SIGTERM during full reads, two at a time of three: the running children end, all three signs are named as not
+# finished, nothing is written.
+"$cli" --data-dir "$data" --jobs 2 --port 1 --port 2 --port 3 fetch-texts "$work/cut-{port}.tsp" >"$work/cut.out" 2>&1 &
 parent=$!
 for _ in $(seq 100); do [ "$(pgrep -P $parent | wc -l)" -eq 2 ] && break; sleep 0.05; done
-children=$(pgrep -P $parent)
-[ "$(echo "$children" | wc -w)" -eq 2 ] || fail "two children expected: $children"
 sleep 0.3
+children=$(pgrep -P $parent)
+[ "$(echo "$children" | wc -w)" -eq 2 ] || fail "two children at a time expected: $children"
 kill -TERM $parent
 wait $parent
 rc=$?
 [ $rc -eq 1 ] || fail "interrupted run exit $rc: $(cat "$work/cut.out")"
 for child in $children; do ! kill -0 "$child" 2>/dev/null || fail "child $child outlived the run"; done
-grep -qx "COM 1 (.*): nicht beendet (abgebrochen)" "$work/cut.out" || fail "interrupted line: $(cat "$work/cut.out")"
-grep -qFx "2 Anzeigen: 0 erledigt, 2 nicht beendet (COM 1, COM 2)" "$work/cut.out" ||
+grep -qx "COM [12] (.*): nicht beendet (abgebrochen)" "$work/cut.out" || fail "interrupted line: $(cat "$work/cut.out")"
+grep -qx "COM 3 (.*): nicht begonnen (abgebrochen)" "$work/cut.out" || fail "line of the waiting sign: $(cat "$work/cut.out")"
+grep -qFx "3 Anzeigen: 0 erledigt, 3 nicht beendet (COM 1, COM 2, COM 3)" "$work/cut.out" ||
   fail "interrupted summary: $(cat "$work/cut.out")"
 ls "$work"/cut-COM*.tsp >/dev/null 2>&1 && fail "an interrupted fetch wrote its file"
 
