@@ -54,8 +54,8 @@ class SignRun {
   int run() {
     const auto interrupts = watchInterrupts();
     if (interrupts) QObject::connect(interrupts.get(), &QSocketNotifier::activated, [this] { interrupt(); });
-    const std::size_t atOnce = std::min<std::size_t>(jobs_.size(), static_cast<std::size_t>(options_.jobs.value_or(
-                                                                       static_cast<int>(jobs_.size()))));
+    const std::size_t atOnce =
+        options_.jobs ? std::min(jobs_.size(), static_cast<std::size_t>(*options_.jobs)) : jobs_.size();
     while (next_ < atOnce) start(next_++);
     if (running_ > 0) loop_.exec();
     for (std::size_t i = next_; i < jobs_.size(); ++i) finish(i, notStarted(jobs_[i], options_.command));
