@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "cli/command_arguments.h"
@@ -9,6 +10,41 @@
 
 namespace lumivox {
 
+namespace {
+
+// Adds a sign of --port or --device: the first is the one every command reads, the others are further signs.
+// Nothing when it was named before.
+std::optional<std::string> addSign(CliOptions& options, const SignChoice& sign) {
+  const std::vector<SignChoice> earlier = namedSigns(options);
+  if (std::find(earlier.begin(), earlier.end(), sign) != earlier.end()) {
+    return signName(sign) + " ist mehrfach angegeben";
+  }
+  if (earlier.empty() && sign.port) options.port = sign.port;
+  else if (earlier.empty()) options.device = sign.device;
+  else options.furtherSigns.push_back(sign);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string signName(const SignChoice& sign) {
+  return sign.port ? "COM " + std::to_string(*sign.port) : sign.device;
+}
+
+bool takesValue(const std::string& option) {
+  return option == "--data-dir" || option == "--port" || option == "--device" || option == "--baud" ||
+         option == "--parity" || option == "--data-bits" || option == "--stop-bits" ||
+         option == "--adapter-delay-ms" || option == "--trace" || option == "--jobs";
+}
+
+std::vector<SignChoice> namedSigns(const CliOptions& options) {
+  std::vector<SignChoice> signs;
+  if (options.port) signs.push_back({options.port, {}});
+  if (options.device) signs.push_back({std::nullopt, *options.device});
+  signs.insert(signs.end(), options.furtherSigns.begin(), options.furtherSigns.end());
+  return signs;
+}
+
 CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultDir) {
   CliOptions options;
   options.dataDir = defaultDir;
@@ -16,10 +52,7 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue = arg == "--data-dir" || arg == "--port" || arg == "--device" || arg == "--baud" ||
-                            arg == "--parity" || arg == "--data-bits" || arg == "--stop-bits" ||
-                            arg == "--adapter-delay-ms" || arg == "--trace";
-    if (takesValue && i + 1 >= args.size()) return fail("Option " + arg + " braucht einen Wert");
+    if (takesValue(arg) && i + 1 >= args.size()) return fail("Option " + arg + " braucht einen Wert");
     if (arg == "--json") {
       options.json = true;
     } else if (arg == "--progress") {
@@ -31,12 +64,19 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
     } else if (arg == "--port") {
       const auto port = numberIn(args[++i], 1, 16);
       if (!port) return fail("--port erwartet eine Zahl von 1 bis 16");
-      options.port = *port;
+      if (const auto twice = addSign(options, {port, {}})) return fail(*twice);
     } else if (arg == "--device") {
-      options.device = args[++i];
-      if (namesNetworkServer(*options.device) && !parseNetworkAddress(*options.device)) {
+      const std::string& device = args[++i];
+      if (namesNetworkServer(device) && !parseNetworkAddress(device)) {
         return fail("--device erwartet ein Gerät oder rfc2217://RECHNER:PORT oder tcp://RECHNER:PORT");
       }
+      if (const auto twice = addSign(options, {std::nullopt, device})) return fail(*twice);
+    } else if (arg == "--all") {
+      options.allSigns = true;
+    } else if (arg == "--jobs") {
+      const auto jobs = numberIn(args[++i], 1, std::numeric_limits<int>::max());
+      if (!jobs) return fail("--jobs erwartet eine Zahl ab 1");
+      options.jobs = *jobs;
     } else if (arg == "--baud") {
       if (!numberIn(args[++i], 1, std::numeric_limits<int>::max())) return fail("--baud erwartet eine positive Zahl");
       options.baudText = args[i];
@@ -67,7 +107,7 @@ CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesy
     }
   }
   if (options.command.empty()) return fail("Kein Befehl angegeben");
-  if (options.port && options.device) return fail("--port und --device schließen einander aus");
+  if (options.allSigns && (options.port || options.device)) return fail("--all schließt --port und --device aus");
   return CliParse{options, {}};
 }
 

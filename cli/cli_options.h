@@ -7,11 +7,28 @@
 
 namespace lumivox {
 
+// One sign the command line names: a COM number of the port map, or a device (or a server's address) directly.
+struct SignChoice {
+  std::optional<int> port;
+  std::string device;  // when there is no port
+
+  bool operator==(const SignChoice&) const = default;
+};
+
+// "COM 3", or the device.
+std::string signName(const SignChoice& sign);
+
 // The command line of lumivox-cli: global options, a command and its arguments.
 struct CliOptions {
   std::filesystem::path dataDir;
   std::optional<int> port;
   std::optional<std::string> device;
+  // The signs after the first --port or --device, in the order given; the command then runs on each of them.
+  std::vector<SignChoice> furtherSigns;
+  // Every COM number the port map of the data directory names.
+  bool allSigns = false;
+  // How many signs are worked on at once; all by default.
+  std::optional<int> jobs;
   std::string baudText = "19200";
   std::string parityCode = "3";
   std::string dataBitsText = "8";
@@ -28,6 +45,8 @@ struct CliOptions {
   std::string command;
   // The command's own words and options, in the order given; the command reads them.
   std::vector<std::string> arguments;
+
+  bool severalSigns() const { return allSigns || !furtherSigns.empty(); }
 };
 
 struct CliParse {
@@ -37,6 +56,12 @@ struct CliParse {
 
 // Parses argv after the program name; dataDir defaults to defaultDir.
 CliParse parseCliOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultDir);
+
+// True for a global option that takes the word after it as its value.
+bool takesValue(const std::string& option);
+
+// The signs of --port and --device in the order given.
+std::vector<SignChoice> namedSigns(const CliOptions& options);
 
 inline constexpr const char* CliUsage =
     "Aufruf: lumivox-cli [Optionen] BEFEHL\n"
@@ -72,7 +97,11 @@ inline constexpr const char* CliUsage =
     "  --port N            COM-Schnittstelle N (1 bis 16) über die Schnittstellenliste (Vorgabe: die in\n"
     "                      VA2000.ini gespeicherte Schnittstelle, sonst COM 1)\n"
     "  --device PFAD       Das Gerät direkt angeben, etwa /dev/ttyUSB0, oder einen Server im Netz als\n"
-    "                      rfc2217://RECHNER:PORT oder tcp://RECHNER:PORT; schließt --port aus\n"
+    "                      rfc2217://RECHNER:PORT oder tcp://RECHNER:PORT; --port und --device auch\n"
+    "                      mehrfach: der Befehl läuft an jeder dieser Anzeigen, alle zugleich\n"
+    "  --all               Den Befehl an jeder Anzeige ausführen, die ports.map im Datenverzeichnis\n"
+    "                      nennt; {port} in einem Dateinamen steht für die Anzeige (COM3, dev_ttyUSB0)\n"
+    "  --jobs N            Höchstens N Anzeigen zugleich (Vorgabe: alle)\n"
     "  --baud N            Baudrate (Vorgabe 19200)\n"
     "  --parity odd|even|none  Parität (Vorgabe none)\n"
     "  --data-bits N       Datenbits (Vorgabe 8)\n"

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/data_files.h"
@@ -14,6 +15,7 @@
 #include "cli/error_report.h"
 #include "cli/render/render_command.h"
 #include "cli/service_commands.h"
+#include "cli/sign_fanout.h"
 #include "cli/slot_text_commands.h"
 #include "cli/text_commands.h"
 #include "link/start_options.h"
@@ -108,6 +110,11 @@ int main(int argc, char** argv) {
     std::cerr << CliUsage;
     report.finish(ExitUsage, std::cout);
     return ExitUsage;
+  }
+  if (parse.options->severalSigns()) {
+    std::set<std::string> signCommands;
+    for (const auto& [name, run] : DisplayCommands) signCommands.insert(name);
+    return runOnSeveralSigns(*parse.options, args, signCommands);
   }
   report.begin(parse.options->command, parse.options->json);
   const int exitCode = runCommand(*parse.options);
