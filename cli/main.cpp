@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/data_files.h"
+#include "cli/backup_commands.h"
 #include "cli/cli_context.h"
 #include "cli/display_commands.h"
 #include "cli/exit_codes.h"
@@ -34,6 +35,7 @@ const std::map<std::string, int (*)(CliContext&)> DisplayCommands{
     {"activate", commandActivate},
     {"set-columns", commandSetColumns},
     {"reset", commandReset},
+    {"backup", commandBackup}, {"restore", commandRestore}, {"show-backup", commandShowBackup},
 };
 
 }  // namespace
