@@ -22,7 +22,8 @@ BackupSummary summaryOf(const SignBackup& backup) {
   }
   TimerTable table;
   alte_werte(backup.image.parameterBlock(), table);
-  summary.timersSet = static_cast<int>(std::ranges::count_if(table.rows, [](const TimerEntry& row) { return row.active; }));
+  summary.timersSet =
+      static_cast<int>(std::ranges::count_if(table.rows, [](const TimerEntry& row) { return row.active; }));
   summary.timerBlockOn = table.blockOn;
   return summary;
 }

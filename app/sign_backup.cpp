@@ -44,7 +44,9 @@ bool isMoment(std::string_view text) {
     const char expected = i == 4 || i == 7 ? '-' : i == 10 ? ' ' : i == 13 || i == 16 ? ':' : '0';
     if (expected == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != expected) return false;
   }
-  const auto number = [&](std::size_t at, std::size_t digits) { return std::stoi(std::string(text.substr(at, digits))); };
+  const auto number = [&](std::size_t at, std::size_t digits) {
+    return std::stoi(std::string(text.substr(at, digits)));
+  };
   const int month = number(5, 2), day = number(8, 2);
   return month >= 1 && month <= 12 && day >= 1 && day <= 31 && number(11, 2) <= 23 && number(14, 2) <= 59 &&
          number(17, 2) <= 59;
@@ -103,8 +105,8 @@ SignBackupRead decodeSignBackup(std::span<const std::uint8_t> file, const std::s
   const std::uint32_t stored = bigEndianAt(file, checksumOffset, 4);
   const std::uint32_t computed = checksumOf(file);
   if (stored != computed) {
-    return {std::nullopt, refusal("Die Sicherung " + name + " ist beschädigt: die Prüfsumme stimmt nicht (gespeichert " +
-                                  hex8(stored) + ", berechnet " + hex8(computed) + ") !")};
+    return {std::nullopt, refusal("Die Sicherung " + name + " ist beschädigt: die Prüfsumme stimmt nicht " +
+                                  "(gespeichert " + hex8(stored) + ", berechnet " + hex8(computed) + ") !")};
   }
   const std::string takenAt(file.begin() + takenAtOffset, file.begin() + takenAtOffset + takenAtSize);
   if (!isMoment(takenAt)) {

@@ -1,7 +1,11 @@
 #include "cli/backup_commands.h"
 
 #include <iostream>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/backup_summary.h"
 #include "app/sign_backup.h"
@@ -86,7 +90,9 @@ Bytes restoredBytes(const SignBackup& backup, const RestoreArea& area, const Sta
   const auto image = backup.image.bytes();
   Bytes data(image.begin() + static_cast<std::ptrdiff_t>(area.offset),
              image.begin() + static_cast<std::ptrdiff_t>(area.offset + area.size));
-  if (area.address == ParameterBlockAddress) data[parameter_block::columnCountOffset] = static_cast<std::uint8_t>(status.columns);
+  if (area.address == ParameterBlockAddress) {
+    data[parameter_block::columnCountOffset] = static_cast<std::uint8_t>(status.columns);
+  }
   return data;
 }
 
@@ -103,7 +109,8 @@ int commandBackup(CliContext& context) {
   ConsoleTransferView view(context.options.quiet);
   view.showProgressPanel("Speicher der Anzeige lesen");
   bool imageFetched = false;
-  const FetchedImage fetched = fetchDisplayImage(context.link, imageFileOf(context), imageFetched, readProgressOn(view));
+  const FetchedImage fetched =
+      fetchDisplayImage(context.link, imageFileOf(context), imageFetched, readProgressOn(view));
   view.hideProgressPanel();
   if (!fetched.image) return ExitNoDisplay;
 
@@ -129,7 +136,8 @@ int commandRestore(CliContext& context) {
   const CommandArguments arguments =
       splitArguments(context.options.arguments, {OnlyOption}, {VerifyFlag, ForceFlag});
   if (!arguments.error.empty() || arguments.words.size() != 1) {
-    reportUsageError("restore erwartet genau eine Datei" + (arguments.error.empty() ? "" : " (" + arguments.error + ")"));
+    reportUsageError("restore erwartet genau eine Datei" +
+                     (arguments.error.empty() ? "" : " (" + arguments.error + ")"));
     return ExitUsage;
   }
   const auto areas = chosenAreas(arguments);
@@ -205,7 +213,8 @@ int commandShowBackup(CliContext& context) {
             << "Spalten: " << int{backup.columns} << "\n"
             << "Aktiver Textspeicher: " << int{backup.activeTextMemory} << "\n"
             << "Texte: " << summary.textsUsed << " von " << slotCount << " belegt\n"
-            << "Grafik: " << summary.graphicCharacters << " von " << GraphicSet::characterCount << " Zeichen gezeichnet\n"
+            << "Grafik: " << summary.graphicCharacters << " von " << GraphicSet::characterCount
+            << " Zeichen gezeichnet\n"
             << "Timer: " << summary.timersSet << " von " << timerCount << " gesetzt, Timerblock "
             << (summary.timerBlockOn ? "ein" : "aus") << std::endl;
   return ExitOk;
