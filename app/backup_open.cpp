@@ -2,7 +2,9 @@
 
 #include "app/sign_backup.h"
 #include "common/data_file_names.h"
+#include "common/shared_texts.h"
 #include "graphics/graphic_fetch.h"
+#include "graphics/graphic_set_file.h"
 #include "textmem/text_area.h"
 
 namespace lumivox {
@@ -14,9 +16,14 @@ TextFileResult readTextsToOpen(const std::filesystem::path& file) {
   return slotsFromTextArea(read.backup->image.textArea());
 }
 
-std::optional<std::filesystem::path> graphicSetFileFromBackup(Host& host, const DataFiles& files,
-                                                              const std::filesystem::path& backupFile) {
-  const SignBackupRead read = readSignBackupFile(backupFile);
+std::optional<std::filesystem::path> graphicSetFileToOpen(Host& host, const DataFiles& files,
+                                                          const std::filesystem::path& file) {
+  if (!file_names::isSignBackup(file)) {
+    if (readGraphicSetFile(file)) return file;
+    show(host, shared_texts::namedFileNotReadable(file.string()));
+    return std::nullopt;
+  }
+  const SignBackupRead read = readSignBackupFile(file);
   if (!read.backup) {
     show(host, *read.message);
     return std::nullopt;

@@ -13,10 +13,11 @@ namespace lumivox {
 // or else a text memory file. A refused file gives its message and no slots.
 TextFileResult readTextsToOpen(const std::filesystem::path& file);
 
-// The graphic set of the sign backup `backupFile`, written as a fetch writes it: into "Grafik.dgr" of the
-// program directory over "orig_gs.dgs". The file to make the active graphic set file, or nothing after a
-// message (a refused backup, or a file that cannot be read or written; the files then stay as they were).
-std::optional<std::filesystem::path> graphicSetFileFromBackup(Host& host, const DataFiles& files,
-                                                              const std::filesystem::path& backupFile);
+// The file the graphic set open dialog makes the active graphic set file: a graphic set file itself, or for a
+// sign backup "Grafik.dgr" of the program directory, into which the backup's set is written over
+// "orig_gs.dgs" as a fetch writes it. Nothing after a message (a file that cannot be read, a refused backup,
+// a "Grafik.dgr" that cannot be written; the files then stay as they were).
+std::optional<std::filesystem::path> graphicSetFileToOpen(Host& host, const DataFiles& files,
+                                                          const std::filesystem::path& file);
 
 }  // namespace lumivox

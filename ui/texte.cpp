@@ -380,16 +380,9 @@ bool texte::saveTextFile(const std::filesystem::path& pathWithoutExtension) {
 }
 
 void texte::openGraphicFile(const std::filesystem::path& file) {
-  if (file_names::isSignBackup(file)) {
-    const auto setFile = graphicSetFileFromBackup(context_.host, context_.model.files(), file);
-    if (!setFile) return;
-    context_.model.useGraphicFile(*setFile);
-  } else if (!readGraphicSetFile(file)) {
-    lumivox::show(context_.host, shared_texts::namedFileNotReadable(file.string()));
-    return;
-  } else {
-    context_.model.useGraphicFile(file);
-  }
+  const auto setFile = graphicSetFileToOpen(context_.host, context_.model.files(), file);
+  if (!setFile) return;
+  context_.model.useGraphicFile(*setFile);
   Label3_[1]->setText(qt(file));
   drawGraphicThumbnails();
 }

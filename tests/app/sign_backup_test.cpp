@@ -257,7 +257,7 @@ TEST(BackupOpen, GraphicSetGoesIntoGrafikDgrOverTheReference) {
   ASSERT_FALSE(writeSignBackupFile(dir / "sign.lvb", backup));
   VirtualHost host;
 
-  const auto file = graphicSetFileFromBackup(host, files, dir / "sign.lvb");
+  const auto file = graphicSetFileToOpen(host, files, dir / "sign.lvb");
   ASSERT_TRUE(file);
   EXPECT_EQ(*file, dir / file_names::fetchedGraphicSet);
   const Bytes written = readBytes(*file);
@@ -268,6 +268,18 @@ TEST(BackupOpen, GraphicSetGoesIntoGrafikDgrOverTheReference) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+TEST(BackupOpen, AGraphicSetFileIsItselfAndAMissingOneIsReported) {
+  TempDir dir;
+  DataFiles files;
+  files.appPath = dir.path();
+  writeBytes(dir / "mein.dgr", Bytes(260, 0xFF));
+  VirtualHost host;
+  EXPECT_EQ(graphicSetFileToOpen(host, files, dir / "mein.dgr"), dir / "mein.dgr");
+  EXPECT_FALSE(graphicSetFileToOpen(host, files, dir / "fehlt.dgr"));
+  EXPECT_EQ(host.countMessages("Die Datei " + (dir / "fehlt.dgr").string() + " kann nicht gelesen werden !"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(dir / file_names::fetchedGraphicSet));
+}
+
 TEST(BackupOpen, ARefusedBackupLeavesGrafikDgrAsItWas) {
   TempDir dir;
   DataFiles files;
@@ -275,7 +287,7 @@ TEST(BackupOpen, ARefusedBackupLeavesGrafikDgrAsItWas) {
   writeBytes(dir / file_names::fetchedGraphicSet, Bytes{1, 2, 3});
   writeBytes(dir / "sign.lvb", Bytes{'L', 'V'});
   VirtualHost host;
-  EXPECT_FALSE(graphicSetFileFromBackup(host, files, dir / "sign.lvb"));
+  EXPECT_FALSE(graphicSetFileToOpen(host, files, dir / "sign.lvb"));
   EXPECT_EQ(host.countMessages("Die Datei " + (dir / "sign.lvb").string() + " ist keine Sicherung einer Anzeige !"),
             1u);
   EXPECT_EQ(readBytes(dir / file_names::fetchedGraphicSet), (Bytes{1, 2, 3}));
