@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/data_files.h"
+#include "cli/backup_commands.h"
 #include "cli/cli_context.h"
 #include "cli/command_report.h"
 #include "cli/display_commands.h"
@@ -38,6 +39,7 @@ const std::map<std::string, int (*)(CliContext&)> DisplayCommands{
     {"activate", commandActivate},
     {"set-columns", commandSetColumns},
     {"reset", commandReset},
+    {"backup", commandBackup}, {"restore", commandRestore},
 };
 
 }  // namespace
@@ -51,6 +53,7 @@ int runCommand(const CliOptions& options) {
   // The text memory file alone: no port either.
   if (options.command == "show-texts") return commandShowTexts(options);
   if (options.command == "set-text") return commandSetText(options);
+  if (options.command == "show-backup") return commandShowBackup(options);
 
   const auto command = DisplayCommands.find(options.command);
   if (command == DisplayCommands.end()) {

@@ -12,9 +12,9 @@ namespace lumivox {
 namespace {
 
 const std::string Placeholder = "{port}";
-const std::set<std::string> WorkWithoutSign{"render", "show-texts", "set-text"};
+const std::set<std::string> WorkWithoutSign{"render", "show-texts", "set-text", "show-backup"};
 // Commands whose one word is the file they write.
-const std::set<std::string> WriteFile{"fetch-texts", "fetch-graphics", "fetch-timers"};
+const std::set<std::string> WriteFile{"fetch-texts", "fetch-graphics", "fetch-timers", "backup"};
 
 std::string withSign(std::string word, const SignChoice& sign) {
   for (auto at = word.find(Placeholder); at != std::string::npos; at = word.find(Placeholder, at)) {

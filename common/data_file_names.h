@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,8 @@ inline constexpr const char* help = "Va2000.html";
 // The extensions of the operator's own files: what the file lists show and what a save appends.
 inline constexpr const char* textMemoryExtension = ".tsp";
 inline constexpr const char* graphicSetExtension = ".dgr";
+// A whole sign in one file: its memory image with what the sign reported (lumivox-cli backup).
+inline constexpr const char* signBackupExtension = ".lvb";
 
 inline std::filesystem::path withExtension(std::filesystem::path pathWithoutExtension, const char* extension) {
   pathWithoutExtension += extension;
@@ -29,5 +32,15 @@ inline std::filesystem::path withExtension(std::filesystem::path pathWithoutExte
 }
 // The pattern of a file list, e.g. "*.tsp".
 inline std::string filePattern(const char* extension) { return std::string("*") + extension; }
+// The pattern of a file list that shows two kinds, e.g. "*.tsp;*.lvb".
+inline std::string filePatterns(const char* first, const char* second) {
+  return filePattern(first) + ";" + filePattern(second);
+}
+// Whether the file's extension is that of a sign backup, in any case.
+inline bool isSignBackup(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == signBackupExtension;
+}
 
 }  // namespace lumivox::file_names

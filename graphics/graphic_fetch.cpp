@@ -63,6 +63,18 @@ std::optional<GraphicSet> fetchGraphicArea(DisplayLink& link, const std::filesys
   return graphicAreaOf(*fetched.image);
 }
 
+bool writeOverReference(Host& host, const GraphicSet& set, const Bytes& reference, Bytes target,
+                        const std::filesystem::path& targetFile) {
+  if (target.size() < reference.size()) target.resize(reference.size(), 0);
+  std::copy(reference.begin(), reference.end(), target.begin());
+  placeGraphicSet(target, set);
+  if (!writeFileAtomically(targetFile, target)) {
+    show(host, shared_texts::namedFileNotWritten(nameOf(targetFile)));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile, bool& imageFetched,
@@ -77,14 +89,16 @@ bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile
   const auto set = fetchGraphicArea(link, imageFile, imageFetched, view);
   if (!set) return false;
 
-  if (target->size() < reference->size()) target->resize(reference->size(), 0);
-  std::copy(reference->begin(), reference->end(), target->begin());
-  placeGraphicSet(*target, *set);
-  if (!writeFileAtomically(targetFile, *target)) {
-    show(link.host(), shared_texts::namedFileNotWritten(nameOf(targetFile)));
-    return false;
-  }
-  return true;
+  return writeOverReference(link.host(), *set, *reference, std::move(*target), targetFile);
+}
+
+bool placeGraphicSetOverReference(Host& host, const GraphicSet& set, const std::filesystem::path& referenceFile,
+                                  const std::filesystem::path& targetFile) {
+  const auto reference = readCarriedFile(host, referenceFile);
+  if (!reference) return false;
+  auto target = readCarriedFile(host, targetFile);
+  if (!target) return false;
+  return writeOverReference(host, set, *reference, std::move(*target), targetFile);
 }
 
 }  // namespace lumivox

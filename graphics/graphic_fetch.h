@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "graphics/graphic_set.h"
 #include "link/display_link.h"
 #include "link/transfer_view.h"
 
@@ -16,5 +17,10 @@ namespace lumivox {
 bool fetchGraphicsInto(DisplayLink& link, const std::filesystem::path& imageFile, bool& imageFetched,
                        const std::filesystem::path& referenceFile, const std::filesystem::path& targetFile,
                        TransferView& view);
+
+// Writes `set` into `targetFile` as a fetch does: over the bytes of `referenceFile`, keeping the target's own
+// bytes beyond both. A file that cannot be read or written is reported and leaves the target untouched.
+bool placeGraphicSetOverReference(Host& host, const GraphicSet& set, const std::filesystem::path& referenceFile,
+                                  const std::filesystem::path& targetFile);
 
 }  // namespace lumivox

@@ -8,6 +8,10 @@ cmake --preset release
 cmake --build --preset release --target package
 deb=$(ls -t build/release/lumivox_*.deb | head -n 1)
 lintian --fail-on error "$deb"
+# The nightly clock units go where systemd looks for user units.
+for unit in lumivox-set-time.service lumivox-set-time.timer; do
+  dpkg -c "$deb" | grep -q " \./usr/lib/systemd/user/$unit$" || { echo "package lacks $unit"; exit 1; }
+done
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

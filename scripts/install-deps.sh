@@ -12,7 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   librsvg2-bin dpkg-dev file lintian
   ser2net iproute2
-  python3
+  python3 systemd
 )
 
 missing=()

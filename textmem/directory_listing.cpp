@@ -18,9 +18,7 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-}  // namespace
-
-bool matchesPattern(std::string_view fileName, std::string_view pattern) {
+bool matchesOnePattern(std::string_view fileName, std::string_view pattern) {
   // Greedy matching with one remembered star: enough for file patterns, linear in practice.
   std::size_t name = 0;
   std::size_t pat = 0;
@@ -42,6 +40,17 @@ bool matchesPattern(std::string_view fileName, std::string_view pattern) {
   }
   while (pat < pattern.size() && pattern[pat] == '*') ++pat;
   return pat == pattern.size();
+}
+
+}  // namespace
+
+bool matchesPattern(std::string_view fileName, std::string_view pattern) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = pattern.find(';', start);
+    if (matchesOnePattern(fileName, pattern.substr(start, end - start))) return true;
+    if (end == std::string_view::npos) return false;
+    start = end + 1;
+  }
 }
 
 std::optional<DirectoryListing> listDirectory(const std::filesystem::path& directory, std::string_view pattern) {

@@ -9,7 +9,8 @@
 namespace lumivox {
 
 // Whether `fileName` matches a pattern such as "*.tsp", where "*" stands for any run of characters and "?"
-// for one. Letters match regardless of case, so "VA2000.TSP" matches "*.tsp".
+// for one. Letters match regardless of case, so "VA2000.TSP" matches "*.tsp". Several patterns separated by
+// ";" match a name that any of them matches.
 bool matchesPattern(std::string_view fileName, std::string_view pattern);
 
 // What the file dialogs show of one directory: its subdirectories and its files that match the pattern, each

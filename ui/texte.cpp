@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "app/backup_open.h"
 #include "app/editor_close.h"
 #include "graphics/graphic_send.h"
 #include "graphics/graphic_set_file.h"
@@ -356,7 +357,7 @@ void texte::drawGraphicThumbnails() {
 }
 
 void texte::openTextFile(const std::filesystem::path& file) {
-  const TextFileResult read = readTextMemoryFile(file.parent_path(), file.filename().string());
+  const TextFileResult read = readTextsToOpen(file);
   if (!read.slots) {
     if (read.message) showMessage(*read.message);
     return;
@@ -379,11 +380,9 @@ bool texte::saveTextFile(const std::filesystem::path& pathWithoutExtension) {
 }
 
 void texte::openGraphicFile(const std::filesystem::path& file) {
-  if (!readGraphicSetFile(file)) {
-    lumivox::show(context_.host, shared_texts::namedFileNotReadable(file.string()));
-    return;
-  }
-  context_.model.useGraphicFile(file);
+  const auto setFile = graphicSetFileToOpen(context_.host, context_.model.files(), file);
+  if (!setFile) return;
+  context_.model.useGraphicFile(*setFile);
   Label3_[1]->setText(qt(file));
   drawGraphicThumbnails();
 }

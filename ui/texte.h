@@ -43,11 +43,13 @@ class texte : public QMainWindow {
   void fetchTextMemory();
   void sendGraphicSet();
   void fetchGraphicSet();
-  // Reads a text memory file into all slots; a file that is no text memory file is reported, slots kept.
+  // Reads a text memory file, or the texts of a sign backup, into all slots; a file that is neither is
+  // reported, slots kept.
   void openTextFile(const std::filesystem::path& file);
   // Writes all slots as `name`.tsp; false, with a message, when it could not be written.
   bool saveTextFile(const std::filesystem::path& pathWithoutExtension);
-  // Makes a graphic set file the active one; an unreadable file is reported and the active one kept.
+  // Makes a graphic set file the active one, or a sign backup's set by way of "Grafik.dgr"; an unreadable
+  // file is reported and the active one kept.
   void openGraphicFile(const std::filesystem::path& file);
   TSA* openSwitchTextMemory();
   Timerprogramm* openTimerWindow();

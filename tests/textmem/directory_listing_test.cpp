@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(DirectoryListing, MatchesPattern,
                                            PatternCase{"a12.dgr", "a?.dgr", false},
                                            PatternCase{"anything", "*", true},
                                            PatternCase{"", "*", true},
-                                           PatternCase{"", "*.tsp", false}));
+                                           PatternCase{"", "*.tsp", false},
+                                           PatternCase{"probe.tsp", "*.tsp;*.lvb", true},
+                                           PatternCase{"SIGN.LVB", "*.tsp;*.lvb", true},
+                                           PatternCase{"probe.dgr", "*.tsp;*.lvb", false},
+                                           PatternCase{"a1.dgr", "*.tsp;a?.dgr;*.lvb", true}));
 
 TEST(DirectoryListing, ListsSubdirectoriesAndMatchingFilesSortedIgnoringCase) {
   TempDir dir;

@@ -8,7 +8,11 @@
 #include <QtTest>
 #include <map>
 
+#include "app/sign_backup.h"
 #include "common/atomic_file.h"
+#include "graphics/graphic_set_file.h"
+#include "textmem/text_area.h"
+#include "ui/opendatei.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/emulator_process.h"
 #include "tests/support/help_fixture.h"
@@ -99,6 +103,7 @@ class EditorWindowTest : public QObject {
   void figuresFollowTheText();
   void textFilesSaveAndOpen();
   void aFileThatIsNoTextMemoryKeepsTheSlots();
+  void aSignBackupOpensThroughBothOpenDialogs();
   void closingWritesTeRetRtfAndTheSlot();
   void unwritableSettingsAndRtfAreToldAndNothingElseIsLost();
   void aFullMemoryRefusesTypingButNotDeleting();
@@ -331,6 +336,62 @@ void EditorWindowTest::aFileThatIsNoTextMemoryKeepsTheSlots() {
   e.editor->openGraphicFile(e.program.dataDir / "fehlt.dgr");
   QCOMPARE(e.program.host.messages.size(), std::size_t(1));
   QCOMPARE(e.editor->fileLabel(1)->text(), QString("VA2000.DGR"));
+}
+
+// Runs the open dialog of a menu entry and opens the file `name` in the dialog's start directory, after
+// checking that the list shows exactly `listed`.
+void openThroughDialog(QAction* entry, const QStringList& listed, const QString& name) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<opendatei*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    seen = true;
+    QStringList shown;
+    for (int row = 0; row < dialog->fileList()->count(); ++row) shown << dialog->fileList()->item(row)->text();
+    QCOMPARE(shown, listed);
+    dialog->fileList()->findItems(name, Qt::MatchExactly).front()->setSelected(true);
+    dialog->actionButton()->click();
+  });
+  entry->trigger();
+  QVERIFY(seen);
+}
+
+void EditorWindowTest::aSignBackupOpensThroughBothOpenDialogs() {
+  EditorOnProgram e(NoDevice);
+  SignBackup backup;
+  Slots slots;
+  slots[0] = {'g', 'e', 's', 'i', 'c', 'h', 'e', 'r', 't'};
+  slots[50] = {'E', 'n', 'd', 'e'};
+  const auto area = buildTextArea(slots);
+  std::copy(area->begin(), area->end(), backup.image.textArea().begin());
+  for (std::size_t i = 0; i < MemoryImage::graphicAreaSize; ++i) backup.image.graphicArea()[i] = static_cast<std::uint8_t>(i);
+  QVERIFY(!writeSignBackupFile(e.program.dataDir / "nacht.lvb", backup));
+  QVERIFY(!writeTextMemoryFile(e.program.dataDir / "other.tsp", Slots{}));
+  e.editor->chooseSlot(9);
+
+  openThroughDialog(e.editor->menus().textFromFile, {"nacht.lvb", "other.tsp", "VA2000.TSP"}, "nacht.lvb");
+  QCOMPARE(shownText(e.text()), QString("gesichert"));
+  QCOMPARE(e.editor->slotNumber()->text(), QString("0"));
+  QCOMPARE(e.editor->session().memory.slot(50), (Bytes{'E', 'n', 'd', 'e'}));
+  const QString backupPath = QString::fromStdString((e.program.dataDir / "nacht.lvb").string());
+  QCOMPARE(e.editor->fileLabel(2)->text(), backupPath);
+
+  openThroughDialog(e.editor->menus().graphicFromFile, {"nacht.lvb", "VA2000.DGR"}, "nacht.lvb");
+  QCOMPARE(e.editor->fileLabel(1)->text(), backupPath);
+  QCOMPARE(e.program.start.files.graphicFile(), e.program.dataDir / "Grafik.dgr");
+  QVERIFY(readGraphicSetFile(e.program.start.files.graphicFile()) == GraphicSet::fromBytes(backup.image.graphicArea()));
+  QCOMPARE(e.program.host.messages, std::vector<std::string>{});
+
+  // A backup with one byte changed is refused with its message; slots and the active set stay.
+  Bytes file = encodeSignBackup(backup);
+  file[3000] ^= 0x10;
+  QVERIFY(writeFileAtomically(e.program.dataDir / "kaputt.lvb", file));
+  e.editor->openTextFile(e.program.dataDir / "kaputt.lvb");
+  e.editor->openGraphicFile(e.program.dataDir / "kaputt.lvb");
+  QCOMPARE(e.program.host.messages.size(), std::size_t(2));
+  QVERIFY(QString::fromStdString(e.program.host.messages[0]).contains("die Prüfsumme stimmt nicht"));
+  QCOMPARE(shownText(e.text()), QString("gesichert"));
+  QCOMPARE(e.editor->fileLabel(1)->text(), backupPath);
 }
 
 void EditorWindowTest::closingWritesTeRetRtfAndTheSlot() {
