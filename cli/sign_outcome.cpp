@@ -29,12 +29,9 @@ std::string lastLine(const std::string& text) {
   return trimmed(all.substr(all.find_last_of('\n') == std::string::npos ? 0 : all.find_last_of('\n') + 1));
 }
 
+// A child run with --json prints its one object, nothing else; anything else holds none.
 QJsonObject objectOf(const std::string& output) {
-  const auto parse = [](const std::string& text) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
-  };
-  const QJsonObject whole = parse(trimmed(output));
-  return whole.isEmpty() ? parse(lastLine(output)) : whole;
+  return QJsonDocument::fromJson(QByteArray::fromStdString(trimmed(output))).object();
 }
 
 std::string endedText(const ChildEnd& end) {
@@ -98,7 +95,11 @@ std::string signLine(const SignJob& job, const SignOutcome& outcome) {
   if (job.sign.port && outcome.object.contains("device")) {
     label = job.name + " (" + outcome.object["device"].toString().toStdString() + ")";
   }
-  if (outcome.state != SignOutcome::State::Done) return label + ": " + outcome.message;
+  if (outcome.state != SignOutcome::State::Done) {
+    // A link failure's message names its sign already.
+    const std::string named = label + ": ";
+    return outcome.message.rfind(named, 0) == 0 ? outcome.message : named + outcome.message;
+  }
   const std::string data = statusData(outcome.object);
   return label + ": " + (data.empty() ? "erledigt" : data);
 }

@@ -40,6 +40,11 @@ TEST(SignOutcome, EachChildsEndBecomesItsLineAndObject) {
       {deviceJob("/dev/pts/4"), {1, NoAnswerObject + "\n", " Fehler in der Datenübertragung ! (die Anzeige antwortet nicht)\n"},
        false, SignOutcome::State::Failed, "/dev/pts/4: Fehler in der Datenübertragung ! (die Anzeige antwortet nicht)",
        R"j({"command":"send-texts","device":"/dev/pts/4","error":"no-answer","message":" Fehler in der Datenübertragung ! (die Anzeige antwortet nicht)","ok":false})j"},
+      // A link failure names its sign itself; the line does not name it twice.
+      {deviceJob("/dev/pts/4"),
+       {1, R"j({"command": "send-texts", "ok": false, "device": "/dev/pts/4", "error": "no-answer", "message": "/dev/pts/4: Fehler in der Datenübertragung ! (die Anzeige antwortet nicht)"})j" "\n", ""},
+       false, SignOutcome::State::Failed, "/dev/pts/4: Fehler in der Datenübertragung ! (die Anzeige antwortet nicht)",
+       R"j({"command":"send-texts","device":"/dev/pts/4","error":"no-answer","message":"/dev/pts/4: Fehler in der Datenübertragung ! (die Anzeige antwortet nicht)","ok":false})j"},
       // The exit status decides, whatever the object says.
       {deviceJob("/dev/a"), {1, R"j({"command": "send-texts", "ok": true})j", ""}, false, SignOutcome::State::Failed,
        "/dev/a: lumivox-cli endete mit Exit-Status 1",

@@ -59,7 +59,7 @@ echo "$shown" | grep -Eqx 'Sicherung vom 20[0-9]{2}-[0-9]{2}-[0-9]{2} [0-9]{2}:[
   fail "show-backup date line: $shown"
 echo "$shown" | grep -Eqx 'Grafik: [1-9][0-9]* von 32 Zeichen gezeichnet' || fail "show-backup graphics: $shown"
 json=$("$cli" --data-dir "$data" --json show-backup "$work/a.lvb") || fail "show-backup --json exit $?"
-echo "$json" | grep -Eq '^\{"format": 1, "date": "[0-9 :-]{19}", "firmware": 25, "columns": 95, "active": 0, "texts": 2, "graphics": true, "graphicCharacters": [0-9]+, "timers": 2, "timerBlock": true\}$' ||
+echo "$json" | grep -Eq '^\{"command": "show-backup", "ok": true, "file": "[^"]*", "format": 1, "date": "[0-9 :-]{19}", "firmware": 25, "columns": 95, "active": 0, "texts": 2, "graphics": true, "graphicCharacters": [0-9]+, "timers": 2, "timerBlock": true, "seconds": [0-9.]+\}$' ||
   fail "show-backup --json: $json"
 
 # Sign B, empty, gets it all back and checks it.
@@ -79,7 +79,7 @@ cmp -s "$work/a.lvb" "$work/bad.lvb" && fail "the byte was not changed"
 err=$(cli --trace "$work/bad.trace" restore "$work/bad.lvb" 2>&1 >/dev/null)
 rc=$?
 [ $rc -eq 2 ] || fail "corrupted backup exit $rc: $err"
-echo "$err" | grep -q "^Die Sicherung $work/bad.lvb ist beschädigt: die Prüfsumme stimmt nicht (gespeichert 0x[0-9A-F]\{8\}, berechnet 0x[0-9A-F]\{8\}) !$" ||
+echo "$err" | grep -q "^lumivox-cli: Die Sicherung $work/bad.lvb ist beschädigt: die Prüfsumme stimmt nicht (gespeichert 0x[0-9A-F]\{8\}, berechnet 0x[0-9A-F]\{8\}) !$" ||
   fail "corrupted backup message: $err"
 [ -s "$work/bad.trace" ] || fail "no trace of the refused restore"
 sent_in "$work/bad.trace" && fail "a corrupted backup put bytes on the line"
@@ -110,6 +110,6 @@ for words in "restore" "restore $work/a.lvb --only fonts" "restore $work/a.lvb -
 done
 err=$("$cli" --data-dir "$data" show-backup "$work/week.tsp" 2>&1)
 [ $? -eq 2 ] || fail "show-backup of a text memory file"
-[ "$err" = "Die Datei $work/week.tsp ist keine Sicherung einer Anzeige !" ] || fail "show-backup of a tsp: $err"
+[ "$err" = "lumivox-cli: Die Datei $work/week.tsp ist keine Sicherung einer Anzeige !" ] || fail "show-backup of a tsp: $err"
 
 echo "all backup checks passed"
