@@ -68,3 +68,32 @@ for _ in $(seq "$rounds"); do
       printf "one alone: %.2f s, processor %.3f s = %.2f %%\n", ow, ou + os, 100 * (ou + os) / ow
     }'
 done
+# The same eight reads, counted only while they wait for the signs' bytes: the processor time of lumivox-cli and
+# its children (nanoseconds from /proc/PID/schedstat) between 1 s after the start, when every child has started,
+# and 3.5 s, before the first ends.
+cpu_nanos() {
+  local total=0 pid
+  for pid in "$@"; do
+    [ -r "/proc/$pid/schedstat" ] && total=$((total + $(cut -d' ' -f1 "/proc/$pid/schedstat")))
+  done
+  echo "$total"
+}
+for _ in $(seq "$rounds"); do
+  "$bin/lumivox-cli" --quiet --data-dir "$work/data" "${devices[@]}" fetch-texts "$work/wait-{port}.tsp" \
+    >/dev/null 2>"$work/err" &
+  run=$!
+  sleep 1
+  mapfile -t running < <(pgrep -f -- "--data-dir $work/data")
+  start_ns=$(cpu_nanos "${running[@]}")
+  start_wall=$(date +%s%N)
+  sleep 2.5
+  end_ns=$(cpu_nanos "${running[@]}")
+  end_wall=$(date +%s%N)
+  still=$(pgrep -f -- "--data-dir $work/data" | wc -l)
+  wait "$run" || { echo "the reads failed: $(cat "$work/err")" >&2; exit 1; }
+  awk -v c=$((end_ns - start_ns)) -v w=$((end_wall - start_wall)) -v p=${#running[@]} -v s="$still" '
+    BEGIN {
+      printf "waiting: %d processes (%d still running at the end), %.1f ms of processor in %.2f s = %.2f %% of a core (goal under 2 %%)\n",
+             p, s, c / 1e6, w / 1e9, 100 * c / w
+    }'
+done

@@ -25,16 +25,7 @@ cli() { "$cli" --data-dir "$data" --device "$device" "$@"; }
   for _ in $(seq 1 49); do printf '\r'; done
   printf 'Feierabend\r'
 } >"$work/week.tsp"
-{
-  printf 'Timerfeld\r\n 1\r\n'
-  for r in $(seq 1 32); do
-    case $r in
-      1) printf '1;Mo.;12;24;08;30;05\r\n' ;;
-      5) printf '1;Mo.-Fr.;xx;xx;07;30;12\r\n' ;;
-      *) printf '0;t\xe4gl.;00;00;00;00;00\r\n' ;;
-    esac
-  done
-} >"$work/timers.tmr"
+write_timer_table "$work/timers.tmr"
 start_emulator --columns 95 --firmware 25 --memory "$work/a.img" --busy-ms 100 --text-busy-ms 300
 cli --quiet send-texts "$work/week.tsp" || fail "send-texts to A exit $?"
 cli --quiet send-graphics "$graphic_set" || fail "send-graphics to A exit $?"

@@ -10,12 +10,7 @@ source "$(dirname "$0")/net_lib.sh"
 
 # Texts, and a graphic set whose rows are all 0xFF: the byte that Telnet doubles must pass both ways unchanged.
 sent="$work/sent.tsp"
-{
-  printf '\r'
-  printf 'Gr\xfc\xdfe aus dem Schaufenster\r'
-  for _ in $(seq 1 49); do printf '\r'; done
-  printf 'Slot 50 am Ende\r'
-} >"$sent"
+write_first_and_last_text "$sent" 'Gr\xfc\xdfe aus dem Schaufenster' 'Slot 50 am Ende'
 graphics="$work/full.dgr"
 {
   printf '\x01\x02\x03\x04'

@@ -26,16 +26,7 @@ cli fetch-graphics "$work/fetched.dgr" >"$work/out" 2>&1 || fail "fetch-graphics
 [ "$(bytes_of "$work/fetched.dgr" 4 256)" = "$(bytes_of "$graphic_set" 4 256)" ] || fail "fetched graphic set"
 
 # Timers: a table with row 5 "Mo.-Fr." goes out with the sign's column count and comes back.
-{
-  printf 'Timerfeld\r\n 1\r\n'
-  for r in $(seq 1 32); do
-    case $r in
-      1) printf '1;Mo.;12;24;08;30;05\r\n' ;;
-      5) printf '1;Mo.-Fr.;xx;xx;07;30;12\r\n' ;;
-      *) printf '0;t\xe4gl.;00;00;00;00;00\r\n' ;;
-    esac
-  done
-} >"$work/timers.tmr"
+write_timer_table "$work/timers.tmr"
 cp "$work/timers.tmr" "$work/timers.before"
 cli send-timers "$work/timers.tmr" >"$work/out" 2>&1 || fail "send-timers exit $?: $(cat "$work/out")"
 cmp -s "$work/timers.tmr" "$work/timers.before" || fail "send-timers changed its input"

@@ -5,12 +5,7 @@ emu=$2
 source "$(dirname "$0")/e2e_lib.sh"
 
 sent="$work/sent.tsp"
-{
-  printf '\r'
-  printf 'Gr\xfc\xdfe an alle Filialen\r'
-  for _ in $(seq 1 49); do printf '\r'; done
-  printf 'Slot 50\r'
-} >"$sent"
+write_first_and_last_text "$sent" 'Gr\xfc\xdfe an alle Filialen' 'Slot 50'
 
 # COM 1 to 4 of the data directory's port map, three more signs beside them, and a silent one.
 data="$work/data"

@@ -61,3 +61,28 @@ json_object() {
 json_value() {
   printf '%s' "$1" | python3 -c 'import json, sys; print(json.dumps(json.load(sys.stdin).get(sys.argv[1]), ensure_ascii=False))' "$2"
 }
+
+# A timer table file with two timers set: row 1 on Mondays, row 5 "Mo.-Fr." with wildcards for day and month.
+write_timer_table() {
+  {
+    printf 'Timerfeld\r\n 1\r\n'
+    for r in $(seq 1 32); do
+      case $r in
+        1) printf '1;Mo.;12;24;08;30;05\r\n' ;;
+        5) printf '1;Mo.-Fr.;xx;xx;07;30;12\r\n' ;;
+        *) printf '0;t\xe4gl.;00;00;00;00;00\r\n' ;;
+      esac
+    done
+  } >"$1"
+}
+
+# A text memory file $1 with text $2 in slot 0 and $3 in slot 50 (bytes as printf writes them), the rest empty:
+# 0x0D, then each slot followed by 0x0D.
+write_first_and_last_text() {
+  {
+    printf '\r'
+    printf '%b\r' "$2"
+    for _ in $(seq 1 49); do printf '\r'; done
+    printf '%b\r' "$3"
+  } >"$1"
+}
