@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with sanitizers and runs every test: unit, window (offscreen) and end-to-end.
+# Tests run side by side, one per core; those timed against the emulator or a pseudo-terminal share a CTest
+# resource lock, so no two of them run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+jobs=$(nproc)
 cmake --preset dev
-cmake --build --preset dev
-QT_QPA_PLATFORM=offscreen ctest --preset dev --output-on-failure
+cmake --build --preset dev --parallel "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --preset dev --output-on-failure --parallel "$jobs"
