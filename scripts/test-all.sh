@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with sanitizers and runs every test: unit, window (offscreen) and end-to-end.
-# Tests run side by side, one per core; those timed against the emulator or a pseudo-terminal share a CTest
-# resource lock, so no two of them run at once.
+# Tests run side by side, one per core; the window tests that drive the emulator share a CTest resource lock.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
