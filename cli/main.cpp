@@ -114,12 +114,12 @@ int main(int argc, char** argv) {
     report.finish(ExitUsage, std::cout);
     return ExitUsage;
   }
+  report.begin(parse.options->command, parse.options->json);
   if (parse.options->severalSigns()) {
     std::set<std::string> signCommands;
     for (const auto& [name, run] : DisplayCommands) signCommands.insert(name);
     return runOnSeveralSigns(*parse.options, args, signCommands);
   }
-  report.begin(parse.options->command, parse.options->json);
   const int exitCode = runCommand(*parse.options);
   report.finish(exitCode, std::cout);
   return exitCode;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "cli/command_report.h"
 #include "cli/error_report.h"
 #include "cli/exit_codes.h"
 #include "cli/sign_outcome.h"
@@ -128,7 +129,9 @@ int runOnSeveralSigns(const CliOptions& options, const std::vector<std::string>&
                       const std::set<std::string>& signCommands) {
   SignJobsPlan plan = planSignJobs(options, args, signCommands);
   if (!plan.refusal.empty()) {
+    // No sign ran, so there is no array: a script that asked for JSON gets the refusal's object.
     reportUsageError(plan.refusal);
+    commandReport().finish(ExitUsage, std::cout);
     return ExitUsage;
   }
   return SignRun(options, std::move(plan.jobs)).run();

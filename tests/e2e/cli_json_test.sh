@@ -71,6 +71,8 @@ echo "$err" | grep -qF "/nonexistent" || fail "missing device not named: $err"
 
 run_json --data-dir "$data" --device "$device" --baud
 [ $rc -eq 2 ] && [ "$(json_value "$out" error)" = '"usage"' ] || fail "usage error: $rc $out"
+run_json --data-dir "$data" --device "$device" --device /dev/null render "$texts" --slot 0 --out "$work/b.gif"
+[ $rc -eq 2 ] && [ "$(json_value "$out" error)" = '"usage"' ] || fail "render on several signs: $rc $out"
 run_json --data-dir "$data" --device "$device" set-columns 95 --code falsch
 [ $rc -eq 2 ] && [ "$(json_value "$out" error)" = '"wrong-code-word"' ] &&
   [ "$err" = "lumivox-cli: Codewort war Falsch!" ] || fail "wrong code word: $rc $out $err"
