@@ -9,8 +9,10 @@ cmake --build --preset release --target package
 deb=$(ls -t build/release/lumivox_*.deb | head -n 1)
 lintian --fail-on error "$deb"
 # The nightly clock units go where systemd looks for user units.
+# The listing is taken whole first: grep -q stops at the first match, and dpkg would fail on the closed pipe.
+listing=$(dpkg -c "$deb")
 for unit in lumivox-set-time.service lumivox-set-time.timer; do
-  dpkg -c "$deb" | grep -q " \./usr/lib/systemd/user/$unit$" || { echo "package lacks $unit"; exit 1; }
+  grep -q " \./usr/lib/systemd/user/$unit$" <<<"$listing" || { echo "package lacks $unit"; exit 1; }
 done
 
 root=$(mktemp -d)

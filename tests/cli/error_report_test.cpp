@@ -116,26 +116,22 @@ TEST(ErrorReport, ALinkFailureSaysWhereTheSignWasSoughtTheErrorBoxAndItsCause) {
   testing::ScriptedPort port(host);
   const LinkFailureReport report(port);
   const std::string message = "Fehler in der Datenübertragung ! (die Anzeige antwortet nicht)";
-  const struct {
-    SignPlace place;
-    std::string line;
-  } cases[] = {
-      {{1, "/dev/ttyS0"}, "lumivox-cli: COM 1 (/dev/ttyS0): " + message + "\n"},
-      {{std::nullopt, "/dev/pts/1"}, "lumivox-cli: /dev/pts/1: " + message + "\n"},
-  };
-  for (const auto& c : cases) {
+  const auto saysWhere = [&](const SignPlace& place, const std::string& line) {
+    SCOPED_TRACE(place.text());
     std::string object;
     const Printed printed = printedBy([&] {
       object = objectAfter("status", [&] {
-        commandReport().setPlace(c.place);
+        commandReport().setPlace(place);
         report(LinkFailure::NoAnswer);
       }, 1);
     });
-    EXPECT_EQ(printed.errors, c.line);
+    EXPECT_EQ(printed.errors, line);
     EXPECT_NE(object.find("\"error\": \"no-answer\""), std::string::npos) << object;
-    EXPECT_EQ(object.find("COM 1"), c.place.port ? object.find("COM 1") : std::string::npos)
+    EXPECT_EQ(object.find("COM 1"), place.port ? object.find("COM 1") : std::string::npos)
         << "a device given by its path has no COM number: " << object;
-  }
+  };
+  saysWhere({1, "/dev/ttyS0"}, "lumivox-cli: COM 1 (/dev/ttyS0): " + message + "\n");
+  saysWhere({std::nullopt, "/dev/pts/1"}, "lumivox-cli: /dev/pts/1: " + message + "\n");
 }
 
 TEST(ErrorReport, APortThatDidNotOpenIsSaidWithItsProblemOnce) {
@@ -144,29 +140,24 @@ TEST(ErrorReport, APortThatDidNotOpenIsSaidWithItsProblemOnce) {
   port.refusals[3] = {OpenProblem::Kind::Busy, "/dev/ttyUSB0", "", ""};
   port.refusals[1] = {OpenProblem::Kind::NoDevice, "/nonexistent", "", ""};
   const LinkFailureReport report(port);
-  const struct {
-    int portNumber;
-    SignPlace place;
-    std::string line;
-  } cases[] = {
-      {3, {3, "/dev/ttyUSB0"},
-       "lumivox-cli: Das Gerät /dev/ttyUSB0 (COM 3) ist belegt: ein anderes Programm hat die Schnittstelle "
-       "geöffnet.\n"},
-      {1, {std::nullopt, "/nonexistent"},
-       "lumivox-cli: Das Gerät /nonexistent gibt es nicht. Ist der Adapter eingesteckt?\n"},
-  };
-  for (const auto& c : cases) {
-    ASSERT_FALSE(port.open(c.portNumber, LineSettings{}));
+  const auto saysTheProblem = [&](int portNumber, const SignPlace& place, const std::string& line) {
+    SCOPED_TRACE(place.text());
+    ASSERT_FALSE(port.open(portNumber, LineSettings{}));
     std::string object;
     const Printed printed = printedBy([&] {
       object = objectAfter("status", [&] {
-        commandReport().setPlace(c.place);
+        commandReport().setPlace(place);
         report(LinkFailure::PortNotOpen);
       }, 1);
     });
-    EXPECT_EQ(printed.errors, c.line);
+    EXPECT_EQ(printed.errors, line);
     EXPECT_NE(object.find("\"error\": \"port-not-open\""), std::string::npos) << object;
-  }
+  };
+  saysTheProblem(3, {3, "/dev/ttyUSB0"},
+                 "lumivox-cli: Das Gerät /dev/ttyUSB0 (COM 3) ist belegt: ein anderes Programm hat die Schnittstelle "
+                 "geöffnet.\n");
+  saysTheProblem(1, {std::nullopt, "/nonexistent"},
+                 "lumivox-cli: Das Gerät /nonexistent gibt es nicht. Ist der Adapter eingesteckt?\n");
 
   // Any other failure is the link's.
   const Printed printed = printedBy([&] { report(LinkFailure::LineGone); });

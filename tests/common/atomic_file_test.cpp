@@ -49,7 +49,8 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesNothingBeside) {
 TEST(AtomicFile, KeepsTheModeOfTheOldFileAndMakesNewFilesReadable) {
   TempDir dir("atomic");
   for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0444}}) {
-    const auto file = dir / ("m" + std::to_string(mode));
+    auto file = dir / "m";
+    file += std::to_string(mode);
     writeAll(file, "alt");
     ::chmod(file.c_str(), mode);
     // As root a read-only file is written like any other; otherwise it is refused (see below).

@@ -47,13 +47,20 @@ TEST(HelpColumns, TheDescriptionStartsBesideTheHeadingOnlyWhenTwoBlanksFitBefore
 TEST(HelpColumns, WrapsBetweenWordsAtTheLineWidthCountingCharactersNotBytes) {
   const std::size_t room = helpLineWidth - helpTextColumn;
   // Umlauts take two bytes each: counted as bytes this line would be too wide and wrap early.
-  const std::string fits = std::string(room - 12, 'x') + " Größenmaß ä";
+  std::string fits(room - 12, 'x');
+  fits += " Größenmaß ä";
   ASSERT_EQ(charactersOf(fits), room);
-  EXPECT_EQ(helpEntry("--a", fits), "  --a" + std::string(helpTextColumn - 5, ' ') + fits + "\n");
+  // "--a" and the blanks up to the text column, then the text.
+  const auto afterHeading = [](const std::string& text) {
+    std::string line = "  --a";
+    line.append(helpTextColumn - line.size(), ' ');
+    return line.append(text);
+  };
+  EXPECT_EQ(helpEntry("--a", fits), afterHeading(fits) + "\n");
 
   const std::string oneTooMany = fits + "b";
-  EXPECT_EQ(helpEntry("--a", oneTooMany), "  --a" + std::string(helpTextColumn - 5, ' ') +
-                                              std::string(room - 12, 'x') + " Größenmaß\n" + column + "äb\n");
+  EXPECT_EQ(helpEntry("--a", oneTooMany),
+            afterHeading(std::string(room - 12, 'x') + " Größenmaß\n") + column + "äb\n");
 }
 
 TEST(HelpColumns, ALongDescriptionKeepsEveryWordInOrderOnLinesNoWiderThanTheWidth) {
@@ -76,7 +83,8 @@ TEST(HelpColumns, ALongDescriptionKeepsEveryWordInOrderOnLinesNoWiderThanTheWidt
       const std::string next = lines[i + 1].substr(helpTextColumn);
       EXPECT_GT(charactersOf(lines[i]) + 1 + charactersOf(next.substr(0, next.find(' '))), helpLineWidth);
     }
-    words += (words.empty() ? "" : " ") + lines[i].substr(helpTextColumn);
+    if (!words.empty()) words += ' ';
+    words.append(lines[i], helpTextColumn);
   }
   EXPECT_EQ(words, description);
 }

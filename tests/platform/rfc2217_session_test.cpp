@@ -8,9 +8,15 @@ namespace {
 using namespace telnet;
 
 Bytes subnegotiation(std::uint8_t command, const Bytes& value) {
-  Bytes bytes{Iac, Sb, ComPortOption, command};
-  bytes.insert(bytes.end(), value.begin(), value.end());
-  bytes.insert(bytes.end(), {Iac, Se});
+  Bytes bytes;
+  bytes.reserve(value.size() + 6);
+  bytes.push_back(Iac);
+  bytes.push_back(Sb);
+  bytes.push_back(ComPortOption);
+  bytes.push_back(command);
+  for (const std::uint8_t byte : value) bytes.push_back(byte);
+  bytes.push_back(Iac);
+  bytes.push_back(Se);
   return bytes;
 }
 
