@@ -59,7 +59,9 @@ TEST(CharacterSetFile, CodesNobodyDrewAreEmpty) {
 
 TEST(CharacterSetFile, RefusesADrawnControlCode) {
     GlyphSheet sheet(255);
-    ASSERT_FALSE(sheet.addSource("\n" + block(0x1F, 1, "#", "#"), "s.txt"));
+    std::string source = "\n";
+    source += block(0x1F, 1, "#", "#");
+    ASSERT_FALSE(sheet.addSource(source, "s.txt"));
     EXPECT_EQ(problem(encodeCharacterSet(sheet)), "s.txt:2: code 31 is a control code; it is never drawn");
 }
 

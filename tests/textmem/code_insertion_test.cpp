@@ -67,7 +67,9 @@ TEST_P(CodeGroups, LetterThenGreenParameters) {
   EXPECT_FALSE(group.refusal.has_value());
   EXPECT_EQ(charactersOf(group.characters), GetParam().characters);
   if (!group.characters.empty()) {
-    EXPECT_EQ(kindsOf(group.characters), "c" + std::string(group.characters.size() - 1, 'g'));
+    std::string kinds = "c";
+    kinds.append(group.characters.size() - 1, 'g');
+    EXPECT_EQ(kindsOf(group.characters), kinds);
   }
 }
 
