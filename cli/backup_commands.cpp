@@ -51,10 +51,6 @@ constexpr RestoreArea RestoreAreas[] = {
      write_timing::timers},
 };
 
-std::filesystem::path imageFileOf(const CliContext& context) {
-  return context.options.dataDir / file_names::memoryImage;
-}
-
 // The areas --only names, all without it; nothing after a usage message.
 std::optional<std::vector<const RestoreArea*>> chosenAreas(const CommandArguments& arguments) {
   std::vector<const RestoreArea*> areas;

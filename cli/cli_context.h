@@ -4,6 +4,7 @@
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
 #include "cli/error_report.h"
+#include "common/data_file_names.h"
 #include "link/display_link.h"
 #include "platform/mapped_port.h"
 
@@ -19,6 +20,11 @@ struct CliContext {
   LinkFailureReport& failures;
   ProgramSettings settings;
 };
+
+// The PC's mirror of the sign's memory in the command's data directory.
+inline std::filesystem::path imageFileOf(const CliContext& context) {
+  return context.options.dataDir / file_names::memoryImage;
+}
 
 // ProgramSettings from the defaults and the command line's serial options.
 ProgramSettings cliSettings(const CliOptions& options);

@@ -25,10 +25,6 @@ namespace lumivox {
 
 namespace {
 
-std::filesystem::path imageFileOf(const CliContext& context) {
-  return context.options.dataDir / file_names::memoryImage;
-}
-
 // The data directory with the shipped files it lacks, as the program's start leaves it.
 void prepareDataDirectory(const CliContext& context) {
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
