@@ -9,6 +9,10 @@ namespace lumivox {
 // and confirmations.
 class ConsoleHost : public EventHost {
  public:
+  // No window waits to be redrawn: a wait that ignores input is one sleep, which spares a read of the sign
+  // a wake-up every few milliseconds.
+  ConsoleHost() : EventHost(nullptr, WholeWait) {}
+
   bool confirmed = false;
   bool quiet = false;
   // Standard output holds the JSON object alone: confirmations go to standard error.

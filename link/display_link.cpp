@@ -18,8 +18,11 @@ constexpr int HeaderEchoLimitTicks = 100;
 constexpr int ReadWakeLimitTicks = 100;
 constexpr int ReadSettleTicks = 10;
 constexpr int ReadQuietLimitTicks = 10;
-// After a chunk of a memory read, let bytes gather this long before looking again: far below the quiet limit,
-// and it spares the processor a wake-up for every few bytes.
+// After a chunk of a memory read, let the line time of this many of the bytes still due gather before looking
+// again, and at least ReadGatherMicros: it spares the processor a wake-up for every few bytes, and the
+// driver's buffer holds many times as much. A pause of the sign shorter than that goes unnoticed; the check
+// byte still guards what arrives.
+constexpr std::size_t ReadGatherBytes = 256;
 constexpr std::int64_t ReadGatherMicros = 4000;
 constexpr int CountdownStart = 6;
 // The countdown follows the wall clock's seconds; this is how often it looks.
@@ -112,6 +115,11 @@ void DisplayLink::sleepWhileSilent(SilenceMeter& silence, std::int64_t micros, b
   const std::int64_t start = host_.monotonicMicros();
   yieldOnce(micros, wakeOnInput);
   silence.slept(micros, start, host_.monotonicMicros());
+}
+
+std::int64_t DisplayLink::gatherMicros(std::size_t bytesDue) const {
+  const double lineMicros = static_cast<double>(std::min(bytesDue, ReadGatherBytes)) * characterMicros_;
+  return std::max(static_cast<std::int64_t>(lineMicros), ReadGatherMicros);
 }
 
 void DisplayLink::pauseTicks(int n) {
@@ -245,7 +253,9 @@ DisplayLink::MemoryRead DisplayLink::readDisplayMemory(const ReadProgress& progr
       resetTicks();
       silence.restart(tickZeroMicros_, lineBusyUntilMicros - now);
       if (progress) progress(rxBuffer_.size());
-      if (rxBuffer_.size() < ReadCompleteBytes) sleepWhileSilent(silence, ReadGatherMicros, false);
+      if (rxBuffer_.size() < ReadCompleteBytes) {
+        sleepWhileSilent(silence, gatherMicros(ReadCompleteBytes - rxBuffer_.size()), false);
+      }
       continue;
     }
     if (!port_.isOpen() || silence.timedOut(quietMicros, host_.monotonicMicros())) {

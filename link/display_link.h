@@ -100,6 +100,8 @@ class DisplayLink {
   bool send(const Bytes& bytes);
   void yieldOnce(std::int64_t maxWaitMicros, bool wakeOnInput = true);
   void sleepWhileSilent(SilenceMeter& silence, std::int64_t micros, bool wakeOnInput);
+  // How long bytes may gather in the driver after a chunk, with bytesDue still to come.
+  std::int64_t gatherMicros(std::size_t bytesDue) const;
   // Waits until our bytes have left the line, then counts ticks from 0.
   void startCounting();
   void beginExchange();

@@ -9,12 +9,10 @@
 
 namespace lumivox {
 
-namespace {
-// Longest stretch the window system goes without a look during a wait that ignores input.
-constexpr std::int64_t MaxSleepSliceMicros = 10'000;
-}  // namespace
-
-EventHost::EventHost(QObject* parent) : QObject(parent) { clock_.start(); }
+EventHost::EventHost(QObject* parent, std::int64_t sleepSliceMicros)
+    : QObject(parent), sleepSliceMicros_(sleepSliceMicros) {
+  clock_.start();
+}
 
 std::int64_t EventHost::monotonicMicros() { return clock_.nsecsElapsed() / 1000; }
 
@@ -26,12 +24,12 @@ void EventHost::yield(std::int64_t maxWaitMicros, bool wakeOnInput) {
     return;
   }
   if (!wakeOnInput) {
-    // Nothing is looked at before the deadline: sleep in short slices, so arriving bytes pile up in the driver
-    // and are taken in one read instead of one wake-up each, while the window system still runs between slices.
+    // Nothing is looked at before the deadline: sleep in slices, so arriving bytes pile up in the driver and are
+    // taken in one read instead of one wake-up each, while a window system still runs between slices.
     const std::int64_t deadline = monotonicMicros() + maxWaitMicros;
     std::int64_t left = maxWaitMicros;
     do {
-      if (left > 0) QThread::usleep(static_cast<unsigned long>(std::min<std::int64_t>(left, MaxSleepSliceMicros)));
+      if (left > 0) QThread::usleep(static_cast<unsigned long>(std::min(left, sleepSliceMicros_)));
       QCoreApplication::processEvents();
       left = deadline - monotonicMicros();
     } while (left > 0);

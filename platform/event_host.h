@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
+#include <cstdint>
+#include <limits>
 
 #include "common/host.h"
 
@@ -13,7 +15,12 @@ namespace lumivox {
 class EventHost : public QObject, public Host {
   Q_OBJECT
  public:
-  explicit EventHost(QObject* parent = nullptr);
+  // The longest a wait that ignores input sleeps before the event loop runs again: windows must be redrawn
+  // meanwhile, a program without windows needs no look before the wait is over.
+  static constexpr std::int64_t WindowSleepSliceMicros = 10'000;
+  static constexpr std::int64_t WholeWait = std::numeric_limits<std::int64_t>::max();
+
+  explicit EventHost(QObject* parent = nullptr, std::int64_t sleepSliceMicros = WindowSleepSliceMicros);
 
   std::int64_t monotonicMicros() override;
   void yield(std::int64_t maxWaitMicros, bool wakeOnInput) override;
@@ -25,6 +32,7 @@ class EventHost : public QObject, public Host {
 
  private:
   QElapsedTimer clock_;
+  std::int64_t sleepSliceMicros_;
   QEventLoop* waitLoop_ = nullptr;
   bool wokenEarly_ = false;
 };

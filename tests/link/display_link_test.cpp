@@ -182,11 +182,18 @@ TEST(ReadDisplayMemory, ReturnsTheImageWhenComplete) {
     }
   };
   std::vector<std::size_t> progress;
-  auto result = f.link.readDisplayMemory([&](std::size_t n) { progress.push_back(n); });
+  int yieldsAtFirstBytes = 0;
+  auto result = f.link.readDisplayMemory([&](std::size_t n) {
+    if (progress.empty()) yieldsAtFirstBytes = f.host.yields;
+    progress.push_back(n);
+  });
   ASSERT_TRUE(result.image);
   EXPECT_EQ(*result.image, image);
   EXPECT_EQ(progress.back(), ReadCompleteBytes);
-  EXPECT_GT(progress.size(), 50u);
+  // The bar moves in steps, yet the link looks at the line a few times a second rather than for every few
+  // bytes: eight reads at once must leave the processor nearly idle.
+  EXPECT_GE(progress.size(), 10u);
+  EXPECT_LE(f.host.yields - yieldsAtFirstBytes, 100);
   EXPECT_TRUE(f.host.messages.empty());
 }
 
