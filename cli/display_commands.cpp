@@ -34,6 +34,19 @@ void printStatus(const CliContext& context, const StatusReply& status) {
             << "Version: " << status.firmwareVersion << std::endl;
 }
 
+// Holds the host's notices back while it lives; warnings and errors still go out.
+class NoticesHeld {
+ public:
+  explicit NoticesHeld(ConsoleHost& host) : host_(host), quiet_(host.quiet) { host.quiet = true; }
+  ~NoticesHeld() { host_.quiet = quiet_; }
+  NoticesHeld(const NoticesHeld&) = delete;
+  NoticesHeld& operator=(const NoticesHeld&) = delete;
+
+ private:
+  ConsoleHost& host_;
+  bool quiet_;
+};
+
 }  // namespace
 
 ProgramSettings cliSettings(const CliOptions& options) {
@@ -51,6 +64,8 @@ int commandSearch(CliContext& context) {
   if (!noArguments(context.options.command, context.options.arguments)) return ExitUsage;
   SearchOutcome outcome;
   std::optional<Message> portNotStored;
+  // The search's hint when no sign answers would say its first line twice with the error line below.
+  std::optional<NoticesHeld> held(std::in_place, context.host);
   if (context.options.device) {
     // Only the given device, and the data directory is left alone.
     commandReport().setPlace({std::nullopt, *context.options.device});
@@ -64,11 +79,17 @@ int commandSearch(CliContext& context) {
     outcome = runDisplaySearch(context.settings, settingsFile, context.link);
     portNotStored = settingsFile.takeWriteFailure();
   }
+  held.reset();
   if (portNotStored) printMessage(*portNotStored);
   if (!outcome.foundPort) {
-    // Finding no sign is this command's failure: said even when quiet, and named for scripts.
+    // Finding no sign is this command's failure: said even when quiet, and named for scripts. What the search
+    // then set follows as a notice; a device given by its path sets nothing.
     const std::string text = terminalText(link_texts::noDisplayFound.text);
-    reportError({text.substr(0, text.find('\n')), "no-display"});
+    const std::size_t lineEnd = text.find('\n');
+    reportError({text.substr(0, lineEnd), "no-display"});
+    if (!context.options.device && lineEnd != std::string::npos) {
+      context.host.showMessage(text.substr(lineEnd + 1), "", MessageIcon::Information);
+    }
     return ExitNoDisplay;
   }
   commandReport().setPlace(placeOf(context, *outcome.foundPort));

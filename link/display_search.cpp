@@ -13,10 +13,11 @@ constexpr int SettleTicks = 50;
 
 // Only a device that is there but will not open is worth a word: most port numbers have no device behind them,
 // and a PC's serial device nodes without a chip behind them fail with an input/output error. A server on the
-// network was named by the operator, so not reaching it is worth a word too.
-void recordRefusal(SearchOutcome& outcome, int port, const OpenProblem& problem) {
+// network was named by the operator, so not reaching it is worth a word too, and so is a missing device the
+// operator gave by its path.
+void recordRefusal(SearchOutcome& outcome, int port, const OpenProblem& problem, bool deviceByPath) {
   if (problem.kind == OpenProblem::Kind::Permission || problem.kind == OpenProblem::Kind::Busy ||
-      problem.kind == OpenProblem::Kind::Network) {
+      problem.kind == OpenProblem::Kind::Network || (deviceByPath && problem.kind == OpenProblem::Kind::NoDevice)) {
     outcome.refusedPorts.push_back({port, problem});
   }
 }
@@ -51,7 +52,7 @@ SearchOutcome searchDisplay(DisplayLink& link, const DisplaySearchRequest& reque
     link.host().setBusyPointer(true);
     line.setTimer(true);
     if (!opened) {
-      recordRefusal(outcome, port, line.port().lastOpenProblem());
+      recordRefusal(outcome, port, line.port().lastOpenProblem(), request.deviceByPath);
       continue;
     }
 

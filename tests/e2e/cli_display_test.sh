@@ -53,7 +53,9 @@ stop_emulator
 err=$("$cli" --data-dir "$data" search 2>&1 >/dev/null)
 rc=$?
 [ $rc -eq 1 ] || fail "search without sign exit $rc"
-echo "$err" | grep -q "Es wurde keine Anzeige gefunden !" || fail "message: $err"
+# The error line says it once; what the search set follows.
+[ "$err" = $'lumivox-cli: Es wurde keine Anzeige gefunden !\nEs wird eingestellt : Lumivox mit 95 Spalten' ] ||
+  fail "message: $err"
 
 # Wrong usage.
 "$cli" frobnicate >/dev/null 2>&1; [ $? -eq 2 ] || fail "unknown command"

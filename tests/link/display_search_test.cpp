@@ -156,6 +156,20 @@ TEST(DisplaySearch, ExplainsRefusedDevicesBeforeTheNoDisplayMessage) {
   EXPECT_EQ(f.host.messages[1].title, "Hinweis !!!!");
 }
 
+// The operator named the device, so its absence is the news, said with the device alone.
+TEST(DisplaySearch, AMissingDeviceGivenByItsPathIsNamed) {
+  SearchFixture f;
+  const OpenProblem missing{OpenProblem::Kind::NoDevice, "/dev/ttyUSB7", "", ""};
+  f.port.refusals = {{6, missing}};
+  const SearchOutcome outcome = searchDisplay(f.link, {LineSettings{}, 6, 6, true, {}});
+  EXPECT_FALSE(outcome.foundPort);
+  EXPECT_EQ(outcome.refusedPorts, (std::vector<RefusedPort>{{6, missing}}));
+  ASSERT_EQ(f.host.messages.size(), 2u);
+  EXPECT_EQ(f.host.messages[0].text, refusedPortsMessage(outcome.refusedPorts, true).text);
+  EXPECT_NE(f.host.messages[0].text.find("/dev/ttyUSB7"), std::string::npos);
+  EXPECT_EQ(f.host.messages[0].text.find("COM"), std::string::npos);
+}
+
 TEST(DisplaySearch, AFoundDisplayNeedsNoWordOnRefusedPorts) {
   SearchFixture f;
   f.port.refusals = {{6, {OpenProblem::Kind::Permission, "/dev/ttyUSB0", "", "dialout"}}};
