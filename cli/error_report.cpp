@@ -10,7 +10,7 @@
 namespace lumivox {
 
 void reportError(const CliError& error) {
-  std::cerr << "lumivox-cli: " << error.message << std::endl;
+  std::cerr << ErrorLinePrefix << error.message << std::endl;
   commandReport().noteError(error.name, error.message, error.fields);
 }
 

@@ -10,6 +10,9 @@
 
 namespace lumivox {
 
+// What every error line of lumivox-cli begins with.
+inline constexpr const char* ErrorLinePrefix = "lumivox-cli: ";
+
 // One error of lumivox-cli: a line "lumivox-cli: MESSAGE" on standard error, and the error of the run's report,
 // which --json prints as {"error": NAME, ..., "message": MESSAGE}.
 struct CliError {

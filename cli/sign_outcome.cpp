@@ -5,13 +5,12 @@
 
 #include <algorithm>
 
+#include "cli/error_report.h"
 #include "cli/exit_codes.h"
 
 namespace lumivox {
 
 namespace {
-
-constexpr const char* ProgramPrefix = "lumivox-cli: ";
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -20,7 +19,7 @@ std::string trimmed(const std::string& text) {
 }
 
 std::string withoutProgramName(const std::string& text) {
-  const std::string prefix = ProgramPrefix;
+  const std::string prefix = ErrorLinePrefix;
   return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
 }
 

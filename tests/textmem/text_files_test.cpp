@@ -18,7 +18,11 @@ constexpr std::uint8_t cr = 0x0D;
 
 Slots distinctSlots() {
   Slots slots;
-  for (int i = 0; i < slotCount; ++i) slots[static_cast<std::size_t>(i)] = bytesOf("T" + std::to_string(i));
+  for (int i = 0; i < slotCount; ++i) {
+    Bytes text{'T'};
+    for (const char digit : std::to_string(i)) text.push_back(static_cast<std::uint8_t>(digit));
+    slots[static_cast<std::size_t>(i)] = text;
+  }
   return slots;
 }
 
