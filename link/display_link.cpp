@@ -19,11 +19,12 @@ constexpr int ReadWakeLimitTicks = 100;
 constexpr int ReadSettleTicks = 10;
 constexpr int ReadQuietLimitTicks = 10;
 // After a chunk of a memory read, let the line time of this many of the bytes still due gather before looking
-// again, and at least ReadGatherMicros: it spares the processor a wake-up for every few bytes, and the
-// driver's buffer holds many times as much. A pause of the sign shorter than that goes unnoticed; the check
-// byte still guards what arrives.
+// again, between ReadGatherMicros and ReadGatherLongestMicros: it spares the processor a wake-up for every few
+// bytes, the driver's buffer holds many times as much, and on a slow line the progress still moves. A pause of
+// the sign shorter than that goes unnoticed; the check byte still guards what arrives.
 constexpr std::size_t ReadGatherBytes = 256;
 constexpr std::int64_t ReadGatherMicros = 4000;
+constexpr std::int64_t ReadGatherLongestMicros = 250'000;
 constexpr int CountdownStart = 6;
 // The countdown follows the wall clock's seconds; this is how often it looks.
 constexpr std::int64_t CountdownPollMicros = 20'000;
@@ -119,7 +120,7 @@ void DisplayLink::sleepWhileSilent(SilenceMeter& silence, std::int64_t micros, b
 
 std::int64_t DisplayLink::gatherMicros(std::size_t bytesDue) const {
   const double lineMicros = static_cast<double>(std::min(bytesDue, ReadGatherBytes)) * characterMicros_;
-  return std::max(static_cast<std::int64_t>(lineMicros), ReadGatherMicros);
+  return std::clamp(static_cast<std::int64_t>(lineMicros), ReadGatherMicros, ReadGatherLongestMicros);
 }
 
 void DisplayLink::pauseTicks(int n) {
