@@ -5,12 +5,22 @@
 #include "common/shared_texts.h"
 #include "graphics/graphic_fetch.h"
 #include "graphics/graphic_set_file.h"
+#include "textmem/directory_listing.h"
 #include "textmem/text_area.h"
 
 namespace lumivox {
 
+namespace {
+
+// By the rule the dialogs list files by, so that what they list as a backup is read as one.
+bool isSignBackup(const std::filesystem::path& file) {
+  return matchesPattern(file.filename().string(), file_names::filePattern(file_names::signBackupExtension));
+}
+
+}  // namespace
+
 TextFileResult readTextsToOpen(const std::filesystem::path& file) {
-  if (!file_names::isSignBackup(file)) return readTextMemoryFile(file.parent_path(), file.filename().string());
+  if (!isSignBackup(file)) return readTextMemoryFile(file.parent_path(), file.filename().string());
   const SignBackupRead read = readSignBackupFile(file);
   if (!read.backup) return {std::nullopt, read.message};
   return slotsFromTextArea(read.backup->image.textArea());
@@ -18,7 +28,7 @@ TextFileResult readTextsToOpen(const std::filesystem::path& file) {
 
 std::optional<std::filesystem::path> graphicSetFileToOpen(Host& host, const DataFiles& files,
                                                           const std::filesystem::path& file) {
-  if (!file_names::isSignBackup(file)) {
+  if (!isSignBackup(file)) {
     if (readGraphicSetFile(file)) return file;
     show(host, shared_texts::namedFileNotReadable(file.string()));
     return std::nullopt;

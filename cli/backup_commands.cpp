@@ -38,18 +38,18 @@ struct RestoreArea {
   const char* word;  // in --only
   const char* name;  // in the confirmation
   std::uint32_t address;
-  std::size_t offset;  // in the memory image
   std::size_t size;
   WriteTiming timing;
 };
 
 constexpr RestoreArea RestoreAreas[] = {
-    {"texts", "Texte", TextAreaAddress, MemoryImage::textAreaOffset, MemoryImage::textAreaSize, write_timing::texts},
-    {"graphics", "Grafik", GraphicAreaAddress, MemoryImage::graphicAreaOffset, MemoryImage::graphicAreaSize,
-     write_timing::graphics},
-    {"timers", "Timer", ParameterBlockAddress, MemoryImage::parameterBlockOffset, MemoryImage::parameterBlockSize,
-     write_timing::timers},
+    {"texts", "Texte", TextAreaAddress, MemoryImage::textAreaSize, write_timing::texts},
+    {"graphics", "Grafik", GraphicAreaAddress, MemoryImage::graphicAreaSize, write_timing::graphics},
+    {"timers", "Timer", ParameterBlockAddress, MemoryImage::parameterBlockSize, write_timing::timers},
 };
+
+// Where the area stands in the memory image, which begins at the display's first address.
+std::size_t imageOffsetOf(const RestoreArea& area) { return area.address - MemoryBaseAddress; }
 
 // The areas --only names, all without it; nothing after a usage message.
 std::optional<std::vector<const RestoreArea*>> chosenAreas(const CommandArguments& arguments) {
@@ -84,8 +84,8 @@ std::optional<std::string> mismatchOf(const SignBackup& backup, const StatusRepl
 // The bytes restore sends for an area. The timer block carries the column count, which stays the sign's own.
 Bytes restoredBytes(const SignBackup& backup, const RestoreArea& area, const StatusReply& status) {
   const auto image = backup.image.bytes();
-  Bytes data(image.begin() + static_cast<std::ptrdiff_t>(area.offset),
-             image.begin() + static_cast<std::ptrdiff_t>(area.offset + area.size));
+  const auto first = image.begin() + static_cast<std::ptrdiff_t>(imageOffsetOf(area));
+  Bytes data(first, first + static_cast<std::ptrdiff_t>(area.size));
   if (area.address == ParameterBlockAddress) {
     data[parameter_block::columnCountOffset] = static_cast<std::uint8_t>(status.columns);
   }
@@ -164,17 +164,11 @@ int commandRestore(CliContext& context) {
   std::string restored;
   for (const RestoreArea* area : *areas) {
     const Bytes data = restoredBytes(backup, *area, *status);
-    int barEnd = 0;
     view.showProgressPanel(std::string(area->name) + " zur Anzeige übertragen");
-    const LinkOutcome sent = context.link.writeMemoryBlock(
-        area->address, data, area->timing, [&](std::size_t blocksSent, std::size_t blockCount) {
-          const ProgressSegment segment = writeProgressSegment(blocksSent, view.barWidth(), barEnd);
-          barEnd = segment.x1;
-          view.drawProgress(segment, blocksSent, blockCount);
-        });
+    const LinkOutcome sent = context.link.writeMemoryBlock(area->address, data, area->timing, writeProgressOn(view));
     view.hideProgressPanel();
     if (!sent) return ExitNoDisplay;
-    imageSaved = writeImageArea(imageFileOf(context), area->offset, data) && imageSaved;
+    imageSaved = writeImageArea(imageFileOf(context), imageOffsetOf(*area), data) && imageSaved;
     // The sign stores what it got and answers nothing meanwhile.
     context.link.waitCountdown();
     restored += (restored.empty() ? "" : ", ") + std::string(area->name);

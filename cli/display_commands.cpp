@@ -64,22 +64,23 @@ int commandSearch(CliContext& context) {
   if (!noArguments(context.options.command, context.options.arguments)) return ExitUsage;
   SearchOutcome outcome;
   std::optional<Message> portNotStored;
-  // The search's hint when no sign answers would say its first line twice with the error line below.
-  std::optional<NoticesHeld> held(std::in_place, context.host);
-  if (context.options.device) {
-    // Only the given device, and the data directory is left alone.
-    commandReport().setPlace({std::nullopt, *context.options.device});
-    outcome = searchDisplay(context.link, {lineSettingsOf(context.settings), 1, 1, true, {}});
-    if (outcome.foundPort) context.link.openDisplayPort(1, lineSettingsOf(context.settings));
-  } else {
-    std::error_code error;
-    std::filesystem::create_directories(context.options.dataDir, error);
-    SettingsFile settingsFile(context.options.dataDir / file_names::settings);
-    settingsFile.open();
-    outcome = runDisplaySearch(context.settings, settingsFile, context.link);
-    portNotStored = settingsFile.takeWriteFailure();
+  {
+    // The search's hint when no sign answers would say its first line twice with the error line below.
+    const NoticesHeld held(context.host);
+    if (context.options.device) {
+      // Only the given device, and the data directory is left alone.
+      commandReport().setPlace({std::nullopt, *context.options.device});
+      outcome = searchDisplay(context.link, {lineSettingsOf(context.settings), 1, 1, true, {}});
+      if (outcome.foundPort) context.link.openDisplayPort(1, lineSettingsOf(context.settings));
+    } else {
+      std::error_code error;
+      std::filesystem::create_directories(context.options.dataDir, error);
+      SettingsFile settingsFile(context.options.dataDir / file_names::settings);
+      settingsFile.open();
+      outcome = runDisplaySearch(context.settings, settingsFile, context.link);
+      portNotStored = settingsFile.takeWriteFailure();
+    }
   }
-  held.reset();
   if (portNotStored) printMessage(*portNotStored);
   if (!outcome.foundPort) {
     // Finding no sign is this command's failure: said even when quiet, and named for scripts. What the search

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -35,12 +34,6 @@ inline std::string filePattern(const char* extension) { return std::string("*") 
 // The pattern of a file list that shows two kinds, e.g. "*.tsp;*.lvb".
 inline std::string filePatterns(const char* first, const char* second) {
   return filePattern(first) + ";" + filePattern(second);
-}
-// Whether the file's extension is that of a sign backup, in any case.
-inline bool isSignBackup(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == signBackupExtension;
 }
 
 }  // namespace lumivox::file_names

@@ -10,4 +10,12 @@ DisplayLink::ReadProgress readProgressOn(TransferView& view) {
   };
 }
 
+DisplayLink::BlockProgress writeProgressOn(TransferView& view) {
+  return [&view, barEnd = 0](std::size_t blocksSent, std::size_t blockCount) mutable {
+    const ProgressSegment segment = writeProgressSegment(blocksSent, view.barWidth(), barEnd);
+    barEnd = segment.x1;
+    view.drawProgress(segment, blocksSent, blockCount);
+  };
+}
+
 }  // namespace lumivox

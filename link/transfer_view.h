@@ -22,5 +22,7 @@ class TransferView {
 
 // Draws a memory read's progress into the view's bar, segment after segment.
 DisplayLink::ReadProgress readProgressOn(TransferView& view);
+// The same for a memory write, block after block.
+DisplayLink::BlockProgress writeProgressOn(TransferView& view);
 
 }  // namespace lumivox

@@ -33,14 +33,7 @@ TransferOutcome sendTexts(DisplayLink& link, EditorSession& session, const std::
   }
 
   view.showProgressPanel(textmem_texts::sendCaption);
-  int barEnd = 0;
-  const LinkOutcome sent = link.writeMemoryBlock(
-      TextAreaAddress, *area, write_timing::texts,
-      [&](std::size_t blocksSent, std::size_t blockCount) {
-        const ProgressSegment segment = writeProgressSegment(blocksSent, view.barWidth(), barEnd);
-        barEnd = segment.x1;
-        view.drawProgress(segment, blocksSent, blockCount);
-      });
+  const LinkOutcome sent = link.writeMemoryBlock(TextAreaAddress, *area, write_timing::texts, writeProgressOn(view));
   view.hideProgressPanel();
   if (!sent) return TransferOutcome::Failed;
 
